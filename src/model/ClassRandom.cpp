@@ -1,0 +1,72 @@
+#include "model/ClassRandom.h"
+
+#include "common/Rounding.h"
+#include "platform/RandomSource.h"
+
+ClassRandom::ClassRandom(platform::RandomSource& source) : Source(source)
+{
+    IndexList.fill(-1);
+    IndexCursor = 1;
+    Source.Reseed();
+}
+
+int16_t ClassRandom::GetRnd(int16_t MaximumRandomNumber)
+{
+    if (MaximumRandomNumber < 1) {
+        return 0;
+    }
+    // Drawing over five times the range and rejecting what falls outside 1..n keeps every answer
+    // equally likely. The product is taken in 32 bits so large ranges cannot overflow.
+    const int32_t n = MaximumRandomNumber;
+    const float scale = static_cast<float>(5 * n);
+    for (;;) {
+        const float u = Source.NextSingle();
+        const double r = common::IntFloor(static_cast<double>(u * scale));
+        if (r >= 1.0 && r <= static_cast<double>(n)) {
+            return static_cast<int16_t>(r);
+        }
+    }
+}
+
+bool ClassRandom::BuildCompleteRandomList(int16_t MaxIndexFromOne)
+{
+    if (MaxIndexFromOne > IndexListSize) {
+        return false;
+    }
+    const int16_t n = MaxIndexFromOne;
+    for (int16_t i = 1; i <= n; ++i) {
+        IndexList[static_cast<std::size_t>(i)] = -1;
+    }
+    int16_t i = 1;
+    while (i <= n) {
+        const int16_t r = GetRnd(n);
+        bool taken = false;
+        for (int16_t j = 1; j <= i; ++j) {
+            if (IndexList[static_cast<std::size_t>(j)] == r) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            IndexList[static_cast<std::size_t>(i)] = r;
+            ++i;
+        }
+    }
+    IndexCursor = 1;
+    return true;
+}
+
+int16_t ClassRandom::GetNextRandomIndex()
+{
+    if (IndexCursor >= 1 && IndexCursor <= IndexListSize &&
+        IndexList[static_cast<std::size_t>(IndexCursor)] != -1) {
+        return IndexList[static_cast<std::size_t>(IndexCursor++)];
+    }
+    return 0;
+}
+
+double ClassRandom::SeedPrinterJobNumber()
+{
+    const float u = Source.NextSingle();
+    return common::IntFloor(static_cast<double>(u) * 10000000.0);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/ClassStack.h"
+#include "model/PaverRecord.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SiblingOperationSource;
+
+enum PaverStatus : int32_t
+{
+    PaverStatusUse = 0,
+    PaverStatusDontUse = 1,
+    PaverStatusInvalid = -1
+};
+
+// One size of the definition, in catalogue measure.
+struct ProblemPaverRecord
+{
+    int16_t Width = 0;
+    int16_t Height = 0;
+    int32_t Status = PaverStatusUse;
+    int16_t RandomOrder = 0;
+};
+
+// What the user asked for: the family, its sizes with their use flags, and the area's maximum width
+// and length. Everything the grid, the fill and the edits build on is derived from it here.
+class ClassTheProblem
+{
+public:
+    static constexpr int ListCapacity = 30;
+
+    ClassTheProblem(const platform::Platform& platform, const SiblingOperationSource& siblingOperation);
+
+    // The perimeter and the layout, in the order their state is saved and restored by undo.
+    void AttachUndoParticipants(std::vector<UndoParticipant*> participants);
+
+    int32_t GetMinPermittedProblemWidthInMM() const { return 2000; }
+    int32_t GetMinPermittedProblemHeightInMM() const { return 2000; }
+    int32_t GetMaxPermittedProblemWidthInMM() const { return 20000; }
+    int32_t GetMaxPermittedProblemHeightInMM() const { return 20000; }
+    int16_t GetMinNumberOfPaversMustSelect() const { return 1; }
+
+    void NewProblem();
+    void SetFamily(int32_t family) { Family = family; }
+    int32_t GetFamily() const { return Family; }
+    std::string GetFamilyThumbnailImageFilename() const;
+
+    void NewPaverList();
+    bool AddNewPaver(int16_t width, int16_t height, int32_t status);
+    void GotoStartPaver();
+    bool GetNextPaverSize(int16_t& width, int16_t& height, int32_t& status);
+    int16_t GetPaverCount() const;
+    bool GetNextSelectedPaver(int16_t& width, int16_t& height);
+    int16_t GetNumberOfSelectedPavers() const;
+    void GotoStartRandomSelectedPaver();
+    bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
+
+    bool SetDimensions(int32_t widthInMM, int32_t heightInMM);
+    bool GetDimensions(int32_t& widthInMM, int32_t& heightInMM) const;
+    int32_t GetProblemWidthInMM() const { return WidthInMM; }
+    int32_t GetProblemHeightInMM() const { return HeightInMM; }
+    std::string GetErrorReport();
+
+    bool FamilyDefinedOk() const;
+    bool PaverListDefinedOk() const;
+    bool DimensionsDefinedOk() const;
+    bool AllParametersDefinedOk() const;
+
+    bool GetPerimeterPaverDescription(int16_t& width, int16_t& height, int16_t& hCount,
+                                      int16_t& vCount) const;
+    int16_t GetSmallestPaverDimension() const;
+    int16_t GetLargestPaverDimension() const;
+    bool GetSmallestPaver(int16_t& width, int16_t& height) const;
+    bool GetLargestPaver(int16_t& width, int16_t& height) const;
+    int16_t GetSelectedPaversHightestCommonFactor();
+
+    void ClearUndo();
+    void PushUndo();
+    void PopUndo();
+    bool isUndoEmpty() const;
+
+private:
+    void ClearBothLists();
+    bool WriteSelected(int16_t width, int16_t height);
+    void FailTooManyElements();
+    int16_t FindUsedPaverByArea(double startArea, bool largest) const;
+    void AnswerShortSideFirst(int16_t index, int16_t& width, int16_t& height) const;
+
+    platform::Platform ThePlatform; // a bundle of references, cheap to keep by value
+    const SiblingOperationSource& SiblingOperationInForce;
+    std::vector<UndoParticipant*> UndoParticipants;
+
+    int32_t Family = -1;
+    // Indexed 1..30 as the rest of the program counts them; element 0 is never used.
+    std::array<ProblemPaverRecord, ListCapacity + 1> PaverList{};
+    std::array<ProblemPaverRecord, ListCapacity + 1> SelectedList{};
+    int32_t WidthInMM = 0;
+    int32_t HeightInMM = 0;
+    int16_t PaverWriteIndex = 1;
+    int16_t PaverReadIndex = 1;
+    int16_t SelectedWriteIndex = 1;
+    int16_t SelectedReadIndex = 1;
+    int16_t RandomReadIndex = 1;
+    std::string ErrorReport;
+    ClassStack UndoStack;
+};

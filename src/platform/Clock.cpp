@@ -1,0 +1,29 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace platform {
+
+uint64_t SystemClock::HighResolutionTicks()
+{
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+LocalDateTime SystemClock::Now()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    LocalDateTime result;
+    result.Year = parts.tm_year + 1900;
+    result.Month = parts.tm_mon + 1;
+    result.Day = parts.tm_mday;
+    result.Hour = parts.tm_hour;
+    result.Minute = parts.tm_min;
+    result.Second = parts.tm_sec;
+    return result;
+}
+
+} // namespace platform

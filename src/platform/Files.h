@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Where the program's own files live (Images, help, AVIs, the design folder, semaphores).
+class Files
+{
+public:
+    virtual ~Files() = default;
+    // The program folder without a trailing separator.
+    virtual std::string ProgramFolder() const = 0;
+};
+
+// Joins a folder and a relative name with one '/'.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/headless/ScriptedDialogs.h"
+
+#include <vector>
+
+namespace platform::headless {
+
+namespace {
+
+std::vector<MessageAnswer> AnswersOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OK:
+        return {MessageAnswer::OK};
+    case MessageButtons::OKCancel:
+        return {MessageAnswer::OK, MessageAnswer::Cancel};
+    case MessageButtons::AbortRetryIgnore:
+        return {MessageAnswer::Abort, MessageAnswer::Retry, MessageAnswer::Ignore};
+    case MessageButtons::YesNoCancel:
+        return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    case MessageButtons::YesNo:
+        return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::RetryCancel:
+        return {MessageAnswer::Retry, MessageAnswer::Cancel};
+    }
+    return {MessageAnswer::OK};
+}
+
+} // namespace
+
+MessageAnswer DefaultAnswerFor(MessageButtons buttons, int defaultButton)
+{
+    const std::vector<MessageAnswer> answers = AnswersOf(buttons);
+    if (defaultButton >= 1 && static_cast<std::size_t>(defaultButton) <= answers.size()) {
+        return answers[static_cast<std::size_t>(defaultButton) - 1];
+    }
+    return answers.front();
+}
+
+void ScriptedDialogs::Answer(MessageAnswer answer)
+{
+    Expectation e;
+    e.Answer = answer;
+    Script.push_back(e);
+}
+
+void ScriptedDialogs::Expect(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             MessageAnswer answer)
+{
+    Script.push_back(Expectation{text, icon, buttons, answer});
+}
+
+MessageAnswer ScriptedDialogs::ShowMessage(const MessageBoxRequest& request)
+{
+    ShownBoxes.push_back(request);
+    if (Script.empty()) {
+        MismatchReports.push_back("unscripted box: " + request.Text);
+        return DefaultAnswerFor(request.Buttons, request.DefaultButton);
+    }
+    const Expectation e = Script.front();
+    Script.pop_front();
+    if (e.Text && *e.Text != request.Text) {
+        MismatchReports.push_back("text: expected [" + *e.Text + "] shown [" + request.Text + "]");
+    }
+    if (e.Icon && *e.Icon != request.Icon) {
+        MismatchReports.push_back("icon differs for: " + request.Text);
+    }
+    if (e.Buttons && *e.Buttons != request.Buttons) {
+        MismatchReports.push_back("buttons differ for: " + request.Text);
+    }
+    return e.Answer;
+}
+
+bool ScriptedDialogs::AllMet() const
+{
+    return Script.empty() && MismatchReports.empty();
+}
+
+} // namespace platform::headless

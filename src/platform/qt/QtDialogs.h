@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+namespace platform::qt {
+
+// Message boxes as modal QMessageBoxes over the main window, always as plain text.
+class QtDialogs final : public Dialogs
+{
+public:
+    void SetParentWindow(QWidget* parent) { Parent = parent; }
+    MessageAnswer ShowMessage(const MessageBoxRequest& request) override;
+
+private:
+    QWidget* Parent = nullptr;
+};
+
+} // namespace platform::qt

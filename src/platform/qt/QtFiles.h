@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Files.h"
+
+namespace platform::qt {
+
+// The program folder is the executable's folder, unless TESSALY_PROGRAM_FOLDER names another
+// (tests, read-only installs).
+class QtFiles final : public Files
+{
+public:
+    std::string ProgramFolder() const override;
+};
+
+} // namespace platform::qt

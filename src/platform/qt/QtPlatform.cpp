@@ -1,0 +1,7 @@
+#include "platform/qt/QtPlatform.h"
+
+namespace platform::qt {
+
+QtPlatform::QtPlatform() : Random(Time, Time.HighResolutionTicks()) {}
+
+} // namespace platform::qt

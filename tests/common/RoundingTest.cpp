@@ -1,0 +1,61 @@
+#include "common/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+
+namespace {
+
+struct RoundCase
+{
+    double In;
+    double Floor;
+    double Even;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os)
+{
+    *os << c.In;
+}
+
+class RoundingTable : public ::testing::TestWithParam<RoundCase>
+{
+};
+
+TEST_P(RoundingTable, FloorAndHalfToEven)
+{
+    const RoundCase c = GetParam();
+    EXPECT_EQ(common::IntFloor(c.In), c.Floor);
+    EXPECT_EQ(common::RoundHalfEven(c.In), c.Even);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundingTable,
+                         ::testing::Values(RoundCase{62.5, 62, 62}, RoundCase{7.5, 7, 8},
+                                           RoundCase{6.5, 6, 6}, RoundCase{5.5, 5, 6},
+                                           RoundCase{-2.5, -3, -2}, RoundCase{-0.5, -1, -0.0},
+                                           RoundCase{-1.0 / 300.0, -1, 0}, RoundCase{2.4999, 2, 2},
+                                           RoundCase{-7.5, -8, -8}, RoundCase{15.0, 15, 15}));
+
+TEST(Rounding, ConversionsRefuseWhatDoesNotFit)
+{
+    EXPECT_EQ(common::ToInt16(32767.4), 32767);
+    EXPECT_FALSE(common::ToInt16(32767.5).has_value()); // rounds to 32768
+    EXPECT_EQ(common::ToInt16(-32768.5), -32768);       // half to even stays in range
+    EXPECT_FALSE(common::ToInt16(-32769.0).has_value());
+    EXPECT_FALSE(common::ToInt32(std::numeric_limits<double>::quiet_NaN()).has_value());
+    EXPECT_EQ(common::ToInt32(2147483647.0), 2147483647);
+    EXPECT_FALSE(common::ToInt32(2147483648.0).has_value());
+    EXPECT_EQ(common::IntFloorToInt32(-0.25), -1);
+    EXPECT_FALSE(common::IntFloorToInt32(1e12).has_value());
+}
+
+TEST(Rounding, SaturatedConversionsNeverWrap)
+{
+    EXPECT_EQ(common::ToInt16Saturated(1e9), 32767);
+    EXPECT_EQ(common::ToInt16Saturated(-1e9), -32768);
+    EXPECT_EQ(common::ToInt16Saturated(90.5), 90);
+    EXPECT_EQ(common::ToInt32Saturated(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+} // namespace
