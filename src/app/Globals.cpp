@@ -2,8 +2,14 @@
 
 Globals::Globals(const platform::Platform& platform)
     : ThePlatform(platform), CurrentProblem(ThePlatform, SiblingOperationInForce),
-      WizardProblem(ThePlatform, SiblingOperationInForce), TheSolution(CurrentProblem)
+      WizardProblem(ThePlatform, SiblingOperationInForce), TheSolution(CurrentProblem),
+      ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
+      TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour)
 {
-    // Only the design in use keeps undo steps; the wizard's copy never does.
-    CurrentProblem.AttachUndoParticipants({&TheSolution});
+    // Only the design in use keeps undo steps; the wizard's copy never does. The perimeter (with its
+    // boundaries) is saved and restored before the layout.
+    CurrentProblem.AttachUndoParticipants({&ThePerimeter, &TheSolution});
+    ThePerimeter.AttachDisplay(&TheDisplay, &PaverColour);
+    TheDisplay.AttachPerimeter(&ThePerimeter);
+    TheDisplay.AttachBoundary(&ThePerimeter.Boundary);
 }

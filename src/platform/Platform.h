@@ -7,6 +7,8 @@ class EventPump;
 class Clock;
 class RandomSource;
 class Files;
+class Canvas;
+class BusyIndicator;
 
 // Everything the core asks of the outside world, handed to the global objects when they are built.
 // The program fills it with the desktop implementations, a test with scripted ones.
@@ -17,6 +19,8 @@ struct Platform
     Clock& TheClock;
     RandomSource& Random;
     Files& TheFiles;
+    Canvas& Surface;     // the main window's drawing surface
+    BusyIndicator& Busy; // the status panel's busy animation and the hourglass
 };
 
 } // namespace platform

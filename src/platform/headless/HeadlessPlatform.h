@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "platform/headless/CountingBusyIndicator.h"
+#include "platform/headless/RecordingCanvas.h"
 #include "platform/headless/ScriptedDialogs.h"
 
 #include <cstdint>
@@ -90,8 +92,10 @@ public:
     FixedClock Time;
     ScriptedRandomSource Random;
     FixedFiles TheFiles;
+    RecordingCanvas Surface{800, 600};
+    CountingBusyIndicator Busy;
 
-    Platform Bundle() { return Platform{Dialogs, Events, Time, Random, TheFiles}; }
+    Platform Bundle() { return Platform{Dialogs, Events, Time, Random, TheFiles, Surface, Busy}; }
 };
 
 } // namespace platform::headless

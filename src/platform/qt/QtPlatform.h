@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "platform/qt/QImageCanvas.h"
+#include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtFiles.h"
@@ -22,8 +24,10 @@ public:
     SystemClock Time;
     ClockMixedRandomSource Random;
     QtFiles TheFiles;
+    QImageCanvas Surface{800, 600};
+    QtBusyIndicator Busy;
 
-    Platform Bundle() { return Platform{Dialogs, Events, Time, Random, TheFiles}; }
+    Platform Bundle() { return Platform{Dialogs, Events, Time, Random, TheFiles, Surface, Busy}; }
 };
 
 } // namespace platform::qt

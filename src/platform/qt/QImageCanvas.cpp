@@ -1,0 +1,311 @@
+#include "platform/qt/QImageCanvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace platform::qt {
+
+namespace {
+
+using Wide = int64_t;
+
+// An inclusive pixel rectangle in 64 bits, so that corners far off the picture cannot overflow.
+struct Piece
+{
+    Wide Left;
+    Wide Top;
+    Wide Right;
+    Wide Bottom;
+};
+
+void AddClipped(std::vector<QRect>& pieces, const Piece& piece, const QRect& bounds)
+{
+    const Wide left = std::max<Wide>(piece.Left, bounds.left());
+    const Wide top = std::max<Wide>(piece.Top, bounds.top());
+    const Wide right = std::min<Wide>(piece.Right, bounds.right());
+    const Wide bottom = std::min<Wide>(piece.Bottom, bounds.bottom());
+    if (left > right || top > bottom) {
+        return;
+    }
+    pieces.push_back(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                           QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+}
+
+Piece Normalised(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return Piece{std::min<Wide>(x1, x2), std::min<Wide>(y1, y2), std::max<Wide>(x1, x2),
+                 std::max<Wide>(y1, y2)};
+}
+
+bool HasInside(const Piece& box)
+{
+    return box.Right - box.Left + 1 > 2 && box.Bottom - box.Top + 1 > 2;
+}
+
+// The one-pixel outline as strips that share no pixel: a box two pixels thin or less is all outline.
+std::vector<QRect> OutlinePieces(const Piece& box, const QRect& bounds)
+{
+    std::vector<QRect> pieces;
+    if (!HasInside(box)) {
+        AddClipped(pieces, box, bounds);
+        return pieces;
+    }
+    AddClipped(pieces, {box.Left, box.Top, box.Right, box.Top}, bounds);
+    AddClipped(pieces, {box.Left, box.Bottom, box.Right, box.Bottom}, bounds);
+    AddClipped(pieces, {box.Left, box.Top + 1, box.Left, box.Bottom - 1}, bounds);
+    AddClipped(pieces, {box.Right, box.Top + 1, box.Right, box.Bottom - 1}, bounds);
+    return pieces;
+}
+
+std::vector<QRect> InsidePieces(const Piece& box, const QRect& bounds)
+{
+    std::vector<QRect> pieces;
+    if (HasInside(box)) {
+        AddClipped(pieces, {box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, bounds);
+    }
+    return pieces;
+}
+
+// Joins single pixels into runs along each row; duplicates collapse, so no pixel is painted twice.
+std::vector<QRect> RowRuns(std::vector<std::pair<int, int>>& pixels)
+{
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    std::vector<QRect> runs;
+    std::size_t i = 0;
+    while (i < pixels.size()) {
+        const int y = pixels[i].first;
+        const int start = pixels[i].second;
+        int end = start;
+        std::size_t j = i + 1;
+        while (j < pixels.size() && pixels[j].first == y && pixels[j].second == end + 1) {
+            ++end;
+            ++j;
+        }
+        runs.push_back(QRect(QPoint(start, y), QPoint(end, y)));
+        i = j;
+    }
+    return runs;
+}
+
+// On and off lengths along the line, in pixels, starting with "on".
+std::span<const int> DashPattern(PenStyle style)
+{
+    static constexpr std::array<int, 2> Dash{18, 6};
+    static constexpr std::array<int, 2> Dot{3, 3};
+    static constexpr std::array<int, 4> DashDot{9, 6, 3, 6};
+    static constexpr std::array<int, 6> DashDotDot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PenStyleDash:
+        return Dash;
+    case PenStyleDot:
+        return Dot;
+    case PenStyleDashDot:
+        return DashDot;
+    case PenStyleDashDotDot:
+        return DashDotDot;
+    default:
+        return {};
+    }
+}
+
+bool IsPenDown(std::span<const int> pattern, Wide step)
+{
+    if (pattern.empty()) {
+        return true;
+    }
+    Wide total = 0;
+    for (const int length : pattern) {
+        total += length;
+    }
+    Wide position = step % total;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        if (position < pattern[k]) {
+            return k % 2 == 0;
+        }
+        position -= pattern[k];
+    }
+    return true;
+}
+
+Wide FloorDivide(__int128 numerator, __int128 denominator)
+{
+    __int128 quotient = numerator / denominator;
+    if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) {
+        --quotient;
+    }
+    return static_cast<Wide>(quotient);
+}
+
+// The largest whole d >= 0 with d * d < limit, or -1 when there is none.
+Wide LargestBelow(double limit)
+{
+    if (!(limit > 0.0)) {
+        return -1;
+    }
+    auto candidate = static_cast<Wide>(std::floor(std::sqrt(limit)));
+    while (candidate >= 0 && static_cast<double>(candidate) * static_cast<double>(candidate) >= limit) {
+        --candidate;
+    }
+    while (static_cast<double>(candidate + 1) * static_cast<double>(candidate + 1) < limit) {
+        ++candidate;
+    }
+    return candidate;
+}
+
+} // namespace
+
+QImageCanvas::QImageCanvas(int32_t width, int32_t height, Colour background)
+    : Picture(std::max(0, width), std::max(0, height), QImage::Format_RGB32)
+{
+    Picture.fill(ToQColor(background));
+}
+
+void QImageCanvas::Resize(int32_t width, int32_t height, Colour background)
+{
+    QImage resized(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    resized.fill(ToQColor(background));
+    if (!resized.isNull() && !Picture.isNull()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, Picture);
+    }
+    Picture = std::move(resized);
+}
+
+QColor QImageCanvas::ToQColor(Colour colour)
+{
+    constexpr Colour SystemColourFlag = 0x80000000u;
+    constexpr Colour ButtonFace = 0x8000000Fu;
+    if (colour == ButtonFace) {
+        return QGuiApplication::palette().color(QPalette::Button);
+    }
+    if ((colour & SystemColourFlag) != 0) {
+        return QColor(Qt::black); // no other system colour is ever asked for
+    }
+    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                  static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+void QImageCanvas::Paint(const std::vector<QRect>& pieces, Colour colour)
+{
+    if (pieces.empty() || Picture.isNull()) {
+        return;
+    }
+    QPainter painter(&Picture);
+    painter.setCompositionMode(GetDrawMode() == DrawModeNotXorPen ? QPainter::RasterOp_NotSourceXorDestination
+                                                                  : QPainter::CompositionMode_Source);
+    const QColor painted = ToQColor(colour);
+    for (const QRect& piece : pieces) {
+        painter.fillRect(piece, painted);
+    }
+}
+
+void QImageCanvas::Clear(Colour background)
+{
+    Picture.fill(ToQColor(background));
+}
+
+void QImageCanvas::Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const Piece box = Normalised(x1, y1, x2, y2);
+    if (GetFillStyle() == FillStyleSolid) {
+        Paint(InsidePieces(box, Bounds()), GetFillColour());
+    }
+    Paint(OutlinePieces(box, Bounds()), GetPenColour());
+}
+
+void QImageCanvas::FilledBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    std::vector<QRect> pieces;
+    AddClipped(pieces, Normalised(x1, y1, x2, y2), Bounds());
+    Paint(pieces, GetPenColour());
+}
+
+void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int width = std::clamp(GetPenWidth(), 1, 255);
+    const int before = (width - 1) / 2; // a wider pen spreads round the ideal pixel
+    const int after = width / 2;
+    const std::span<const int> pattern = width == 1 ? DashPattern(GetPenStyle()) : std::span<const int>{};
+
+    const Wide dx = Wide{x2} - x1;
+    const Wide dy = Wide{y2} - y1;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const Wide steps = std::max(std::llabs(dx), std::llabs(dy));
+    const Wide majorStart = alongX ? x1 : y1;
+    const Wide minorStart = alongX ? y1 : x1;
+    const Wide majorDirection = (alongX ? dx : dy) < 0 ? -1 : 1;
+    const Wide minorDelta = alongX ? dy : dx;
+
+    // Only the steps whose pixels can reach the picture are walked, however long the line is.
+    const QRect bounds = Bounds();
+    const Wide low = (alongX ? bounds.left() : bounds.top()) - before - after;
+    const Wide high = (alongX ? bounds.right() : bounds.bottom()) + before + after;
+    Wide firstStep = majorDirection > 0 ? low - majorStart : majorStart - high;
+    Wide lastStep = majorDirection > 0 ? high - majorStart : majorStart - low;
+    firstStep = std::max<Wide>(firstStep, 0);
+    lastStep = std::min<Wide>(lastStep, steps);
+
+    std::vector<std::pair<int, int>> pixels;
+    for (Wide step = firstStep; step <= lastStep; ++step) {
+        if (!IsPenDown(pattern, step)) {
+            continue;
+        }
+        const Wide major = majorStart + step * majorDirection;
+        // The minor coordinate nearest the ideal line, halves rounded up.
+        const Wide minor = steps == 0 ? minorStart
+                                      : minorStart + FloorDivide(__int128{2} * step * minorDelta + steps,
+                                                                 __int128{2} * steps);
+        const Wide px = alongX ? major : minor;
+        const Wide py = alongX ? minor : major;
+        for (Wide y = py - before; y <= py + after; ++y) {
+            for (Wide x = px - before; x <= px + after; ++x) {
+                if (x >= bounds.left() && x <= bounds.right() && y >= bounds.top() && y <= bounds.bottom()) {
+                    pixels.emplace_back(static_cast<int>(y), static_cast<int>(x));
+                }
+            }
+        }
+    }
+    Paint(RowRuns(pixels), GetPenColour());
+}
+
+void QImageCanvas::Circle(int32_t centreX, int32_t centreY, double radius)
+{
+    if (!(radius >= 0.0) || !std::isfinite(radius)) {
+        return;
+    }
+    const double width = std::clamp(GetPenWidth(), 1, 255);
+    const double outer = radius + width / 2.0;
+    const double inner = radius - width / 2.0;
+    const QRect bounds = Bounds();
+    // A pixel belongs to the ring when its distance d from the centre has inner <= d < outer.
+    const Wide reach = static_cast<Wide>(std::min(std::floor(outer), 4.0e9));
+    const Wide firstRow = std::max<Wide>(Wide{centreY} - reach, bounds.top());
+    const Wide lastRow = std::min<Wide>(Wide{centreY} + reach, bounds.bottom());
+    std::vector<QRect> pieces;
+    for (Wide y = firstRow; y <= lastRow; ++y) {
+        const double dy = static_cast<double>(y - centreY);
+        const Wide outside = LargestBelow(outer * outer - dy * dy);
+        if (outside < 0) {
+            continue;
+        }
+        const Wide hole = inner > 0.0 ? LargestBelow(inner * inner - dy * dy) : -1;
+        if (hole < 0) {
+            AddClipped(pieces, {centreX - outside, y, centreX + outside, y}, bounds);
+        } else {
+            AddClipped(pieces, {centreX - outside, y, centreX - hole - 1, y}, bounds);
+            AddClipped(pieces, {centreX + hole + 1, y, centreX + outside, y}, bounds);
+        }
+    }
+    Paint(pieces, GetPenColour());
+}
+
+} // namespace platform::qt

@@ -1,0 +1,303 @@
+#include "ui/ClassDisplay.h"
+
+#include "common/Rounding.h"
+#include "model/ClassCartesian.h"
+#include "model/ClassTheProblem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NearMargin = 7.0;
+constexpr double FarMargin = 5.0;
+
+// Far beyond any surface, yet small enough that the few pixels added or taken away around a figure
+// cannot overflow.
+constexpr double PixelLimit = 1.0e9;
+
+int32_t FloorToPixel(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::clamp(common::IntFloor(value), -PixelLimit, PixelLimit));
+}
+
+// The grid's extent in millimetres along one axis: cell size times count, which must fit 16 bits.
+bool GridExtent(int16_t cell, int16_t count, int32_t& extent)
+{
+    const int32_t product = int32_t{cell} * int32_t{count};
+    if (product < std::numeric_limits<int16_t>::min() || product > std::numeric_limits<int16_t>::max()) {
+        return false;
+    }
+    extent = product;
+    return true;
+}
+
+} // namespace
+
+ClassDisplay::ClassDisplay(platform::Canvas& surface, const ClassTheProblem& problem,
+                           ClassPaverColour& paverColour)
+    : Surface(surface), CurrentProblem(problem), PaverColour(paverColour)
+{
+    InitialiseDrawingProperties();
+}
+
+double ClassDisplay::SmallerOf(double first, double second)
+{
+    return first < second ? first : second;
+}
+
+int32_t ClassDisplay::NearPixel(double millimetres) const
+{
+    return FloorToPixel(millimetres * DisplayScale + NearMargin);
+}
+
+int32_t ClassDisplay::FarPixel(double millimetres) const
+{
+    return FloorToPixel(millimetres * DisplayScale + FarMargin);
+}
+
+void ClassDisplay::CalculateScale()
+{
+    if (!CurrentProblem.AllParametersDefinedOk()) {
+        DisplayScale = 1.0;
+        return;
+    }
+    const int32_t width = ThePerimeter != nullptr ? ThePerimeter->GetMaxWidth() : 0;
+    const int32_t height = ThePerimeter != nullptr ? ThePerimeter->GetMaxHeight() : 0;
+    if (width <= 0 || height <= 0) {
+        // No grid has been framed yet: there is nothing to fit, so draw as if no design were defined.
+        DisplayScale = 1.0;
+        return;
+    }
+    const double across = (static_cast<double>(Surface.Width()) - 12.0) / width;
+    const double down = (static_cast<double>(Surface.Height()) - 12.0) / height;
+    // A surface narrower than its margins shows nothing to scale; a negative scale would mirror it.
+    DisplayScale = std::max(0.0, SmallerOf(across, down));
+}
+
+bool ClassDisplay::Mouse2Paver(float XMouseCoord, float YMouseCoord, int32_t& XPaverCoord,
+                               int32_t& YPaverCoord) const
+{
+    if (!CurrentProblem.AllParametersDefinedOk()) {
+        return false;
+    }
+    if (!(DisplayScale > 0.0) || !std::isfinite(DisplayScale)) {
+        return false;
+    }
+    const double x = (static_cast<double>(XMouseCoord) - NearMargin) / DisplayScale;
+    const double y = (static_cast<double>(YMouseCoord) - NearMargin) / DisplayScale;
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t across = 0;
+    int16_t down = 0;
+    if (!CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, across, down)) {
+        return false;
+    }
+    int32_t gridWidth = 0;
+    int32_t gridHeight = 0;
+    if (!GridExtent(cellWidth, across, gridWidth) || !GridExtent(cellHeight, down, gridHeight)) {
+        return false;
+    }
+    if (x >= 0.0 && x <= gridWidth && y >= 0.0 && y <= gridHeight) {
+        XPaverCoord = static_cast<int32_t>(common::IntFloor(x));
+        YPaverCoord = static_cast<int32_t>(common::IntFloor(y));
+        return true;
+    }
+    return false;
+}
+
+void ClassDisplay::DrawRawBlock(int32_t X, int32_t Y, int16_t W, int16_t H)
+{
+    // The far edges are summed in double, where X + W cannot overflow.
+    Surface.Box(NearPixel(X), NearPixel(Y), FarPixel(static_cast<double>(X) + W),
+                FarPixel(static_cast<double>(Y) + H));
+}
+
+void ClassDisplay::DrawGridSquare(int32_t X, int32_t Y, int16_t W, int16_t H)
+{
+    const int32_t x1 = NearPixel(X);
+    const int32_t y1 = NearPixel(Y);
+    const int32_t x2 = FarPixel(static_cast<double>(X) + W);
+    const int32_t y2 = FarPixel(static_cast<double>(Y) + H);
+    Surface.Box(x1, y1, x2, y2);
+    const int32_t halfWidth = common::ToInt32Saturated((static_cast<double>(x2) - x1) / 2.0);
+    const int32_t halfHeight = common::ToInt32Saturated((static_cast<double>(y2) - y1) / 2.0);
+    Surface.Line(x1 + halfWidth, y1 + 5, x1 + halfWidth, y2 - 5);
+    Surface.Line(x1 + 5, y1 + halfHeight, x2 - 5, y1 + halfHeight);
+}
+
+void ClassDisplay::DrawBoundaryVertice(int32_t Xs, int32_t Ys)
+{
+    const int32_t x = NearPixel(Xs);
+    const int32_t y = NearPixel(Ys);
+    Surface.Box(x - 4, y - 4, x + 4, y + 4);
+}
+
+void ClassDisplay::DrawBoundaryLine(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool /*UseXOR*/)
+{
+    Surface.SetPenWidth(3);
+    Surface.Line(NearPixel(Xs), NearPixel(Ys), NearPixel(Xe), NearPixel(Ye));
+    Surface.SetPenWidth(1);
+}
+
+void ClassDisplay::DrawBoundaryLineDashed(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool /*UseXOR*/)
+{
+    Surface.Line(NearPixel(Xs), NearPixel(Ys), NearPixel(Xe), NearPixel(Ye));
+}
+
+void ClassDisplay::DrawBoundaryCircle(int32_t Xs, int32_t Ys, float Diameter, bool /*UseXOR*/)
+{
+    const float radius = static_cast<float>((static_cast<double>(Diameter) / 2.0) * DisplayScale);
+    Surface.SetPenWidth(3);
+    Surface.Circle(NearPixel(Xs), NearPixel(Ys), radius);
+    Surface.SetPenWidth(1);
+}
+
+void ClassDisplay::DrawMouseSelectionBox(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye)
+{
+    const platform::FillStyle savedFill = Surface.GetFillStyle();
+    const platform::PenStyle savedStyle = Surface.GetPenStyle();
+    const platform::DrawMode savedMode = Surface.GetDrawMode();
+    Surface.SetFillStyle(platform::FillStyleTransparent);
+    Surface.SetDrawMode(platform::DrawModeNotXorPen);
+    SetMouseSelectionBoxColor();
+    Surface.Box(NearPixel(Xs), NearPixel(Ys), NearPixel(Xe), NearPixel(Ye));
+    Surface.SetFillStyle(savedFill);
+    Surface.SetPenStyle(savedStyle);
+    Surface.SetDrawMode(savedMode);
+}
+
+void ClassDisplay::DrawMouseSelectionCircle(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye)
+{
+    const platform::FillStyle savedFill = Surface.GetFillStyle();
+    const platform::PenStyle savedStyle = Surface.GetPenStyle();
+    const platform::DrawMode savedMode = Surface.GetDrawMode();
+    Surface.SetFillStyle(platform::FillStyleTransparent);
+    Surface.SetDrawMode(platform::DrawModeNotXorPen);
+    SetMouseSelectionBoxColor();
+    const int32_t x = NearPixel(Xs);
+    const int32_t y = NearPixel(Ys);
+    const ClassCartesian cartesian;
+    const float radius =
+        cartesian.DetermineLength(static_cast<float>(x), static_cast<float>(y),
+                                  static_cast<float>(NearPixel(Xe)), static_cast<float>(NearPixel(Ye)));
+    Surface.Circle(x, y, radius);
+    Surface.SetFillStyle(savedFill);
+    Surface.SetPenStyle(savedStyle);
+    Surface.SetDrawMode(savedMode);
+}
+
+void ClassDisplay::MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor)
+{
+    CalculateScale();
+    if (ClrScn) {
+        DrawBackground();
+        InitialiseDrawingProperties();
+    }
+    if (P) {
+        if (ThePerimeter != nullptr) {
+            ThePerimeter->DrawPerimeter();
+        }
+        InitialiseDrawingProperties();
+    }
+    if (s) {
+        if (TheSolution != nullptr) {
+            TheSolution->DrawSolution();
+        }
+        InitialiseDrawingProperties();
+    }
+    // The boundary restores the drawing state it changes, so nothing is reset after it.
+    if (b && TheBoundary != nullptr) {
+        TheBoundary->DrawBoundary(DrawBInXor);
+    }
+}
+
+void ClassDisplay::DrawBackground()
+{
+    const int32_t surfaceWidth = Surface.Width();
+    const int32_t surfaceHeight = Surface.Height();
+    Surface.SetPenColour(PaverColour.GetClearPaverDisplayColor());
+    Surface.FilledBox(0, 0, surfaceWidth, surfaceHeight);
+    SetOuterEdgeColor();
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t across = 0;
+    int16_t down = 0;
+    CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, across, down);
+    // Products of two 16-bit values always fit 32 bits, so the grid's far side is exact here.
+    const int32_t right = NearPixel(static_cast<double>(int32_t{cellWidth} * across));
+    const int32_t bottom = NearPixel(static_cast<double>(int32_t{cellHeight} * down));
+    // The surface has no border, so its full size and its inner size are the same.
+    Surface.FilledBox(0, 0, 5, surfaceHeight);
+    Surface.FilledBox(right, 6, surfaceWidth, surfaceHeight - 5);
+    Surface.FilledBox(0, 0, surfaceWidth, 5);
+    Surface.FilledBox(6, bottom, surfaceWidth + 7, surfaceHeight);
+}
+
+void ClassDisplay::InitialiseDrawingProperties()
+{
+    Surface.SetFillStyle(platform::FillStyleSolid);
+    Surface.SetDrawMode(platform::DrawModeCopyPen);
+    Surface.SetFillColour(PaverColour.GetClearPaverDisplayColor());
+    Surface.SetPenColour(PaverColour.GetClearPaverDisplayColor());
+}
+
+void ClassDisplay::SetMouseSelectionBoxColor()
+{
+    Surface.SetPenColour(PaverColour.GetMouseSelectionBoxColor());
+}
+
+void ClassDisplay::SetPerimeterPaverColor()
+{
+    Surface.SetFillColour(PaverColour.GetPerimeterPaverColor());
+}
+
+void ClassDisplay::SetBoundaryLineColor()
+{
+    Surface.SetPenColour(PaverColour.GetBoundaryLineColor());
+}
+
+void ClassDisplay::SetBoundaryVerticeColor()
+{
+    Surface.SetPenColour(PaverColour.GetBoundaryVerticeColor());
+}
+
+void ClassDisplay::SetDeletedpavercolor()
+{
+    Surface.SetFillColour(PaverColour.GetDeletedPaverColor());
+}
+
+void ClassDisplay::SetPerimeterGridColor()
+{
+    Surface.SetPenColour(PaverColour.GetPerimeterGridColor());
+}
+
+void ClassDisplay::SetHighlightedPaverColor()
+{
+    Surface.SetFillColour(PaverColour.GetHighlightedPaverColor());
+}
+
+void ClassDisplay::SetNormalPaverColor(int32_t Family)
+{
+    Surface.SetFillColour(PaverColour.GetNormalPaverColor(Family));
+}
+
+void ClassDisplay::SetUserDefinedPerimeterPaverColor()
+{
+    Surface.SetFillColour(PaverColour.GetUserDefinedPerimeterColor());
+    Surface.SetPenColour(PaverColour.GetUserDefinedPerimeterColor());
+}
+
+void ClassDisplay::SetDeletedHighlightedPaverColor()
+{
+    Surface.SetFillColour(platform::Rgb(0, 0, 255));
+}
+
+void ClassDisplay::SetOuterEdgeColor()
+{
+    Surface.SetPenColour(PaverColour.GetOuterEdgeColor());
+}

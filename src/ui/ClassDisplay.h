@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "ui/ClassPaverColour.h"
+#include "ui/DisplayParticipant.h"
+
+#include <cstdint>
+
+class ClassTheProblem;
+
+// Draws the design to scale on the main drawing surface. It owns the one scale from design
+// millimetres to pixels, turns pointer positions back into millimetres, offers the figures the
+// perimeter, the layout and the boundaries draw themselves with, and redraws the whole picture in a
+// fixed order.
+//
+// A coordinate c is drawn at pixel floor(c * scale + 7): a fixed margin of 7 pixels left and top. The
+// far edge e of a block is drawn at floor(e * scale + 5), so neighbouring blocks keep one pixel of
+// background between them.
+class ClassDisplay
+{
+public:
+    ClassDisplay(platform::Canvas& surface, const ClassTheProblem& problem, ClassPaverColour& paverColour);
+
+    // Null detaches; a detached part draws nothing and a detached perimeter gives no grid size.
+    void AttachPerimeter(PerimeterDrawing* perimeter) { ThePerimeter = perimeter; }
+    void AttachSolution(SolutionDrawing* solution) { TheSolution = solution; }
+    void AttachBoundary(BoundaryDrawing* boundary) { TheBoundary = boundary; }
+
+    platform::Canvas& GetSurface() { return Surface; }
+    // Pixels per millimetre on both axes, as computed by the last redraw; 0 before the first.
+    double GetDisplayScale() const { return DisplayScale; }
+
+    // True, with the whole millimetres of the grid under the pointer, when the pixel lies on the grid
+    // (both far edges included). Uses the scale of the last redraw.
+    bool Mouse2Paver(float XMouseCoord, float YMouseCoord, int32_t& XPaverCoord, int32_t& YPaverCoord) const;
+
+    void DrawRawBlock(int32_t X, int32_t Y, int16_t W, int16_t H);
+    void DrawGridSquare(int32_t X, int32_t Y, int16_t W, int16_t H);
+    void DrawBoundaryVertice(int32_t Xs, int32_t Ys);
+    // The caller has set the drawing mode and colours for XOR drawing already; UseXOR is accepted
+    // so that every boundary figure is called alike.
+    void DrawBoundaryLine(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR);
+    void DrawBoundaryLineDashed(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR);
+    void DrawBoundaryCircle(int32_t Xs, int32_t Ys, float Diameter, bool UseXOR);
+    // Rubber bands, drawn in not-XOR mode: a second identical call erases them.
+    void DrawMouseSelectionBox(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
+    void DrawMouseSelectionCircle(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
+
+    // The one redraw of the surface: rescale, then the background, the perimeter, the layout and the
+    // boundaries, each only when its switch is on.
+    void MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor);
+
+    void SetMouseSelectionBoxColor();
+    void SetPerimeterPaverColor();
+    void SetBoundaryLineColor();
+    void SetBoundaryVerticeColor();
+    void SetDeletedpavercolor();
+    void SetPerimeterGridColor();
+    void SetHighlightedPaverColor();
+    void SetNormalPaverColor(int32_t Family);
+    void SetUserDefinedPerimeterPaverColor();
+    // Pure blue, not the table's deleted-and-highlighted colour: that is how such pavers have always
+    // looked on the main picture.
+    void SetDeletedHighlightedPaverColor();
+    void SetOuterEdgeColor();
+
+private:
+    void CalculateScale();
+    void DrawBackground();
+    void InitialiseDrawingProperties();
+    static double SmallerOf(double first, double second);
+
+    int32_t NearPixel(double millimetres) const;
+    int32_t FarPixel(double millimetres) const;
+
+    platform::Canvas& Surface;
+    const ClassTheProblem& CurrentProblem;
+    ClassPaverColour& PaverColour;
+    PerimeterDrawing* ThePerimeter = nullptr;
+    SolutionDrawing* TheSolution = nullptr;
+    BoundaryDrawing* TheBoundary = nullptr;
+    double DisplayScale = 0.0;
+};

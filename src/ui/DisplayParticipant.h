@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// What the display asks of the objects that draw themselves on it. The full redraw calls them in a
+// fixed order; an object that is not attached has nothing to draw.
+
+// The perimeter grid: its size sets the scale of the picture.
+class PerimeterDrawing
+{
+public:
+    virtual ~PerimeterDrawing() = default;
+    // The grid's inner width and height in millimetres.
+    virtual int32_t GetMaxWidth() const = 0;
+    virtual int32_t GetMaxHeight() const = 0;
+    virtual void DrawPerimeter() = 0;
+};
+
+// The layout of pavers.
+class SolutionDrawing
+{
+public:
+    virtual ~SolutionDrawing() = default;
+    virtual void DrawSolution() = 0;
+};
+
+// The polygon and circle boundaries. In XOR mode a second identical call erases them again, which is
+// how a boundary follows the pointer during a drag.
+class BoundaryDrawing
+{
+public:
+    virtual ~BoundaryDrawing() = default;
+    virtual void DrawBoundary(bool UseXOR) = 0;
+};
