@@ -10,6 +10,9 @@ Globals::Globals(const platform::Platform& platform)
     // boundaries) is saved and restored before the layout.
     CurrentProblem.AttachUndoParticipants({&ThePerimeter, &TheSolution});
     ThePerimeter.AttachDisplay(&TheDisplay, &PaverColour);
+    TheSolution.AttachDisplay(&TheDisplay, &PaverColour);
+    TheSolution.AttachPerimeter(&ThePerimeter);
+    TheDisplay.AttachSolution(&TheSolution);
     TheDisplay.AttachPerimeter(&ThePerimeter);
     TheDisplay.AttachBoundary(&ThePerimeter.Boundary);
 }

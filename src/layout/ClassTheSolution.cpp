@@ -1,10 +1,15 @@
 #include "layout/ClassTheSolution.h"
 
 #include "common/Rounding.h"
+#include "layout/PaverHitTest.h"
+#include "model/ClassFamilyDetails.h"
+#include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
+#include "ui/ClassDisplay.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,9 +36,38 @@ void StoreIfItFits(double value, int32_t& stored)
     }
 }
 
+bool FitsInt16(int64_t value)
+{
+    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+// The grid's extent along one axis: cell size times cell count, kept to the 16 bits every caller of
+// the grid's size works in. Nothing when the definition is incomplete or the grid is too large.
+std::optional<int16_t> GridExtent(const ClassTheProblem& problem, bool across)
+{
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t hCount = 0;
+    int16_t vCount = 0;
+    if (!problem.GetPerimeterPaverDescription(cellWidth, cellHeight, hCount, vCount)) {
+        return std::nullopt;
+    }
+    const int64_t extent = across ? int64_t{cellWidth} * hCount : int64_t{cellHeight} * vCount;
+    if (extent < 0 || !FitsInt16(extent)) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(extent);
+}
+
 } // namespace
 
-ClassTheSolution::ClassTheSolution(const ClassTheProblem& currentProblem) : CurrentProblem(currentProblem) {}
+ClassTheSolution::ClassTheSolution(ClassTheProblem& currentProblem) : CurrentProblem(currentProblem) {}
+
+void ClassTheSolution::AttachDisplay(ClassDisplay* display, ClassPaverColour* paverColour)
+{
+    TheDisplay = display;
+    PaverColour = paverColour;
+}
 
 bool ClassTheSolution::NewSolution()
 {
@@ -76,6 +110,16 @@ int32_t ClassTheSolution::GetColorKeyWindowCoordTop() const
 int32_t ClassTheSolution::GetColorKeyWindowCoordleft() const
 {
     return ColorKeyWindowLeft;
+}
+
+int16_t ClassTheSolution::GetMaxWidth() const
+{
+    return GridExtent(CurrentProblem, true).value_or(0);
+}
+
+int16_t ClassTheSolution::GetMaxHeight() const
+{
+    return GridExtent(CurrentProblem, false).value_or(0);
 }
 
 void ClassTheSolution::BackupCurrentList()
@@ -130,6 +174,36 @@ bool ClassTheSolution::IsPaverPresent(int32_t X, int32_t Y) const
     }
     return std::any_of(PaverList.begin(), PaverList.end(),
                        [X, Y](const PaverRecord& record) { return record.X == X && record.Y == Y; });
+}
+
+void ClassTheSolution::DrawSolution()
+{
+    if (TheDisplay == nullptr) {
+        return;
+    }
+    const int32_t family = CurrentProblem.GetFamily();
+    for (const PaverRecord& record : PaverList) {
+        if (record.PerimState != PaverKindField) {
+            continue;
+        }
+        // Each block sets its own colour: the surface keeps whatever the block before it left there.
+        SetColourOfPaver(record, family);
+        TheDisplay->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
+    }
+}
+
+void ClassTheSolution::SetColourOfPaver(const PaverRecord& record, int32_t family)
+{
+    // A value read from a design file may be neither 0 nor 1; any such mix falls to the last colour.
+    if (record.DeleState == 1 && record.DispState == 0) {
+        TheDisplay->SetNormalPaverColor(family);
+    } else if (record.DeleState == 0 && record.DispState == 0) {
+        TheDisplay->SetDeletedpavercolor();
+    } else if (record.DeleState == 1 && record.DispState == 1) {
+        TheDisplay->SetHighlightedPaverColor();
+    } else {
+        TheDisplay->SetDeletedHighlightedPaverColor();
+    }
 }
 
 bool ClassTheSolution::AddNewUserDefinedPaver(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t DeleState,
@@ -250,6 +324,102 @@ int16_t ClassTheSolution::GetNotPerimeterPaverCount() const
     return static_cast<int16_t>(std::count_if(PaverList.begin(), PaverList.end(), [](const PaverRecord& r) {
         return r.PerimState == PaverKindField;
     }));
+}
+
+void ClassTheSolution::SnapToHCFGrid(int32_t& X, int32_t& Y) const
+{
+    const int16_t factor = CurrentProblem.GetSelectedPaversHightestCommonFactor();
+    if (factor < 1) {
+        return;
+    }
+    const auto snap = [factor](int32_t value) {
+        return common::ToInt32(common::RoundHalfEven(static_cast<double>(value) / factor) * factor);
+    };
+    const std::optional<int32_t> snappedX = snap(X);
+    const std::optional<int32_t> snappedY = snap(Y);
+    // Both or neither: half a snapped point would land somewhere nobody asked for.
+    if (!snappedX || !snappedY) {
+        return;
+    }
+    X = *snappedX;
+    Y = *snappedY;
+}
+
+bool ClassTheSolution::TestForPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const
+{
+    // The centre fill's dummy frame only fences a section while it is filled; it is no paver.
+    return std::any_of(PaverList.begin(), PaverList.end(), [=](const PaverRecord& record) {
+        return record.PerimState != PaverKindDummyPerimeter && RectangleOverlapsPaver(record, X, Y, W, H);
+    });
+}
+
+int32_t ClassTheSolution::GetEstimatedWidth() const
+{
+    return EstimatedSide(true);
+}
+
+int32_t ClassTheSolution::GetEstimatedHeight() const
+{
+    return EstimatedSide(false);
+}
+
+int32_t ClassTheSolution::EstimatedSide(bool across) const
+{
+    if (State != SolutionStateSolved || ThePerimeter == nullptr) {
+        return 0;
+    }
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t hCount = 0;
+    int16_t vCount = 0;
+    if (!CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, hCount, vCount)) {
+        return 0;
+    }
+    const int32_t count = across ? hCount : vCount;
+    const std::optional<int16_t> extent = GridExtent(CurrentProblem, across);
+    // A grid without a cell along this side has no gaps to count and no size to estimate.
+    if (count < 1 || !extent) {
+        return 0;
+    }
+    // The finished area is reckoned to gain two fifths of the grid's joint allowance at every gap.
+    const double joints =
+        static_cast<double>(count - 1) * ThePerimeter->GetAllowancePerPaverGap() * (40.0 / 100.0);
+    const std::optional<int32_t> jointTotal = common::ToInt32(joints);
+    if (!jointTotal) {
+        return 0;
+    }
+    return *extent + *jointTotal;
+}
+
+int32_t ClassTheSolution::GetEstimatedWidthAlongTopLine() const
+{
+    return EstimatedAlongEdge(true);
+}
+
+int32_t ClassTheSolution::GetEstimatedHeightAlongLeftSide() const
+{
+    return EstimatedAlongEdge(false);
+}
+
+int32_t ClassTheSolution::EstimatedAlongEdge(bool alongTop) const
+{
+    if (State != SolutionStateSolved) {
+        return 0;
+    }
+    int64_t pavers = 0;
+    int64_t sides = 0;
+    for (const PaverRecord& record : PaverList) {
+        if (record.DeleState == 1 && (alongTop ? record.Y : record.X) == 0) {
+            ++pavers;
+            sides += alongTop ? record.Width : record.Height;
+        }
+    }
+    // Overlapping pavers can add up past the 16 bits a side is measured in; such a sum is no size.
+    if (pavers == 0 || !FitsInt16(sides)) {
+        return 0;
+    }
+    const ClassFamilyDetails catalogue;
+    return static_cast<int32_t>(sides + (pavers - 1) * catalogue.GetRealWorldGapBetweenPavers());
 }
 
 bool ClassTheSolution::IsBackupListEmpty() const
