@@ -1,0 +1,808 @@
+#include "layout/ClassCentreFill.h"
+
+#include "common/MessageText.h"
+#include "layout/CentreFillWindow.h"
+#include "layout/ClassTheSolution.h"
+#include "model/ClassCatalogToPatch.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
+#include "model/PaverRecord.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+#include "ui/ClassPaverColour.h"
+
+#include <limits>
+#include <string>
+
+namespace {
+
+// The thickness of the frame Build4BlockPerimeter puts round a box.
+constexpr int64_t FourBlockThickness = 100;
+
+bool FitsInt16(int64_t value)
+{
+    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+bool FitsInt32(int64_t value)
+{
+    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
+
+CentreFillPaverRecord MakeRecord(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState,
+                                 int32_t DeleState)
+{
+    return CentreFillPaverRecord{X, Y, W, H, PerimState, DeleState};
+}
+
+// Append refuses records whose far edges would not fit 32 bits, so these never overflow.
+int32_t RightOf(const CentreFillPaverRecord& r)
+{
+    return r.X + r.Width;
+}
+
+int32_t BottomOf(const CentreFillPaverRecord& r)
+{
+    return r.Y + r.Height;
+}
+
+} // namespace
+
+ClassCentreFill::ClassCentreFill(const platform::Platform& platform, ClassTheProblem& currentProblem,
+                                 const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
+                                 const ClassPaverColour& paverColour, CentreFillWindow* window)
+    : ThePlatform(platform), CurrentProblem(currentProblem), ThePerimeter(thePerimeter),
+      TheSolution(theSolution), PaverColour(paverColour), Window(window), VerticeList(ThePlatform.Random)
+{
+}
+
+// ---- the paver list ---------------------------------------------------------------------------
+
+bool ClassCentreFill::NewCentreFill()
+{
+    Pavers.clear();
+    PaverUndoSnapshot.clear();
+    PerimeterSnapshot.clear();
+    PaverCursor = 1;
+    return false;
+}
+
+bool ClassCentreFill::GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const
+{
+    int16_t hCount = 0;
+    int16_t vCount = 0;
+    return CurrentProblem.GetPerimeterPaverDescription(Width, Height, hCount, vCount);
+}
+
+bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
+{
+    if (!FitsInt32(int64_t{record.X} + record.Width) || !FitsInt32(int64_t{record.Y} + record.Height)) {
+        return false;
+    }
+    if (Pavers.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+        return false;
+    }
+    Pavers.push_back(record);
+    return true;
+}
+
+int32_t ClassCentreFill::GetPaverCount() const
+{
+    return static_cast<int32_t>(Pavers.size());
+}
+
+bool ClassCentreFill::AddNewPerimeterPaver(int32_t X, int32_t Y, int32_t PaverType)
+{
+    int16_t width = 0;
+    int16_t height = 0;
+    if (!GetPerimeterPaverSize(width, height)) {
+        return false;
+    }
+    if (!Append(MakeRecord(X, Y, width, height, PaverType, 1))) {
+        return false;
+    }
+    SavePerimeterSnapshot();
+    return true;
+}
+
+bool ClassCentreFill::AddNewDummyPerimeterPaver(int32_t X, int32_t Y, int32_t W, int32_t H)
+{
+    if (!FitsInt16(W) || !FitsInt16(H)) {
+        return false;
+    }
+    if (!Append(
+            MakeRecord(X, Y, static_cast<int16_t>(W), static_cast<int16_t>(H), PaverKindDummyPerimeter, 1))) {
+        return false;
+    }
+    SavePerimeterSnapshot();
+    return true;
+}
+
+bool ClassCentreFill::AddNewPaver(int32_t X, int32_t Y, int16_t W, int16_t H)
+{
+    return Append(MakeRecord(X, Y, W, H, PaverKindField, 1));
+}
+
+bool ClassCentreFill::AddNewUserDefinedPaver(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t DelStat,
+                                             int32_t PerimStat)
+{
+    if (!Append(MakeRecord(X, Y, W, H, PerimStat, DelStat))) {
+        return false;
+    }
+    // Only the frame and the excluded cells belong to the restart point, never a placed paver.
+    if (PerimStat != PaverKindField) {
+        SavePerimeterSnapshot();
+    }
+    return true;
+}
+
+void ClassCentreFill::GotoFirstPaver()
+{
+    PaverCursor = 1;
+}
+
+bool ClassCentreFill::GetNextPaver(int32_t& X, int32_t& Y, int16_t& Width, int16_t& Height,
+                                   int32_t& Perimeter)
+{
+    if (PaverCursor < 1 || PaverCursor > static_cast<int64_t>(Pavers.size())) {
+        return false;
+    }
+    const CentreFillPaverRecord& record = Pavers[static_cast<std::size_t>(PaverCursor - 1)];
+    X = record.X;
+    Y = record.Y;
+    Width = record.Width;
+    Height = record.Height;
+    Perimeter = record.PerimState;
+    ++PaverCursor;
+    return true;
+}
+
+// ---- frames and the copy from the grid ----------------------------------------------------------
+
+bool ClassCentreFill::BuildRegularPerimeter(int16_t hc, int16_t vc)
+{
+    int16_t pw = 0;
+    int16_t ph = 0;
+    if (!GetPerimeterPaverSize(pw, ph)) {
+        return false;
+    }
+    const int64_t across = (int64_t{hc} + 1) * pw;
+    const int64_t down = (int64_t{vc} + 1) * ph;
+    if (!FitsInt16(across) || !FitsInt16(down)) {
+        return false;
+    }
+    const auto frameWidth = static_cast<int16_t>(across);
+    const auto frameHeight = static_cast<int16_t>(down);
+    // Each strip takes one corner cell, so the four never overlap.
+    AddNewUserDefinedPaver(0, 0, frameWidth, ph, 1, PaverKindPerimeter);
+    AddNewUserDefinedPaver(static_cast<int32_t>(across), 0, pw, frameHeight, 1, PaverKindPerimeter);
+    AddNewUserDefinedPaver(pw, static_cast<int32_t>(down), frameWidth, ph, 1, PaverKindPerimeter);
+    AddNewUserDefinedPaver(0, ph, pw, frameHeight, 1, PaverKindPerimeter);
+    return true;
+}
+
+bool ClassCentreFill::BuildRegularPerimeter1(int16_t hc, int16_t vc)
+{
+    int16_t pw = 0;
+    int16_t ph = 0;
+    if (!GetPerimeterPaverSize(pw, ph)) {
+        return false;
+    }
+    const int64_t right = (int64_t{hc} + 1) * pw;
+    const int64_t bottom = (int64_t{vc} + 1) * ph;
+    if (!FitsInt32(right) || !FitsInt32(bottom)) {
+        return false;
+    }
+    // Clockwise from the top-left corner, one cell at a time.
+    for (int64_t i = 0; i <= hc; ++i) {
+        AddNewPerimeterPaver(static_cast<int32_t>(i * pw), 0, PaverKindPerimeter);
+    }
+    for (int64_t j = 0; j <= vc; ++j) {
+        AddNewPerimeterPaver(static_cast<int32_t>(right), static_cast<int32_t>(j * ph), PaverKindPerimeter);
+    }
+    for (int64_t i = hc + 1; i >= 1; --i) {
+        AddNewPerimeterPaver(static_cast<int32_t>(i * pw), static_cast<int32_t>(bottom), PaverKindPerimeter);
+    }
+    for (int64_t j = vc + 1; j >= 1; --j) {
+        AddNewPerimeterPaver(0, static_cast<int32_t>(j * ph), PaverKindPerimeter);
+    }
+    return true;
+}
+
+bool ClassCentreFill::Build4BlockPerimeter(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye)
+{
+    const int64_t across = int64_t{Xe} - Xs;
+    const int64_t down = int64_t{Ye} - Ys + 2 * FourBlockThickness;
+    const int64_t above = int64_t{Ys} - FourBlockThickness;
+    const int64_t left = int64_t{Xs} - FourBlockThickness;
+    if (!FitsInt16(across) || !FitsInt16(down) || !FitsInt32(above) || !FitsInt32(left)) {
+        return false;
+    }
+    const auto thickness = static_cast<int16_t>(FourBlockThickness);
+    const auto width = static_cast<int16_t>(across);
+    const auto height = static_cast<int16_t>(down);
+    AddNewUserDefinedPaver(Xs, static_cast<int32_t>(above), width, thickness, 1, PaverKindPerimeter);
+    AddNewUserDefinedPaver(Xs, Ye, width, thickness, 1, PaverKindPerimeter);
+    AddNewUserDefinedPaver(static_cast<int32_t>(left), static_cast<int32_t>(above), thickness, height, 1,
+                           PaverKindPerimeter);
+    AddNewUserDefinedPaver(Xe, static_cast<int32_t>(above), thickness, height, 1, PaverKindPerimeter);
+    return false;
+}
+
+bool ClassCentreFill::CopyPerimeterSection(int32_t X, int32_t Y, int16_t hc, int16_t vc, int16_t pw,
+                                           int16_t ph)
+{
+    int64_t visited = 0;
+    int64_t excluded = 0;
+    for (int64_t j = 1; j <= vc; ++j) {
+        for (int64_t i = 1; i <= hc; ++i) {
+            ++visited;
+            const int64_t gridX = X + (i - 1) * pw;
+            const int64_t gridY = Y + (j - 1) * ph;
+            // A cell beyond the 32-bit plane cannot be on the grid.
+            if (!FitsInt32(gridX) || !FitsInt32(gridY) || !FitsInt32(i * pw) || !FitsInt32(j * ph)) {
+                continue;
+            }
+            int32_t perimeterState = 0;
+            if (ThePerimeter.IsPaverPresent(static_cast<int32_t>(gridX), static_cast<int32_t>(gridY),
+                                            perimeterState)) {
+                AddNewPerimeterPaver(static_cast<int32_t>(i * pw), static_cast<int32_t>(j * ph),
+                                     perimeterState);
+                if (perimeterState == PaverKindUserDefinedPerimeter) {
+                    ++excluded;
+                }
+            }
+        }
+    }
+    return visited == excluded;
+}
+
+// ---- snapshots ----------------------------------------------------------------------------------
+
+bool ClassCentreFill::SavePaverUndoSnapshot()
+{
+    PaverUndoSnapshot = Pavers;
+    return true;
+}
+
+bool ClassCentreFill::RestorePaverUndoSnapshot()
+{
+    Pavers = PaverUndoSnapshot;
+    PaverUndoSnapshot.clear();
+    return true;
+}
+
+bool ClassCentreFill::SavePerimeterSnapshot()
+{
+    PerimeterSnapshot = Pavers;
+    return true;
+}
+
+bool ClassCentreFill::RestorePerimeterSnapshot()
+{
+    Pavers = PerimeterSnapshot;
+    return true;
+}
+
+// ---- normalising and handing over ---------------------------------------------------------------
+
+int32_t ClassCentreFill::MinimumOf(int32_t first, int32_t second)
+{
+    return first < second ? first : second;
+}
+
+int32_t ClassCentreFill::MaximumOf(int32_t first, int32_t second)
+{
+    return first > second ? first : second;
+}
+
+int32_t ClassCentreFill::GetPatchWidth() const
+{
+    int32_t width = 0;
+    for (const CentreFillPaverRecord& record : Pavers) {
+        width = MaximumOf(width, RightOf(record));
+    }
+    return width;
+}
+
+int32_t ClassCentreFill::GetPatchHeight() const
+{
+    int32_t height = 0;
+    for (const CentreFillPaverRecord& record : Pavers) {
+        height = MaximumOf(height, BottomOf(record));
+    }
+    return height;
+}
+
+void ClassCentreFill::PurgeDeletedPavers()
+{
+    std::size_t i = 0;
+    while (i < Pavers.size()) {
+        if (Pavers[i].DeleState != 0) {
+            ++i;
+        } else {
+            Pavers.erase(Pavers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void ClassCentreFill::GetMinimumPaverXY(int32_t& minX, int32_t& minY) const
+{
+    // Started from the first record rather than from a fixed large value, so that a patch lying
+    // wholly far from the origin still comes back to it.
+    if (Pavers.empty()) {
+        minX = 0;
+        minY = 0;
+        return;
+    }
+    minX = Pavers.front().X;
+    minY = Pavers.front().Y;
+    for (const CentreFillPaverRecord& record : Pavers) {
+        minX = MinimumOf(minX, record.X);
+        minY = MinimumOf(minY, record.Y);
+    }
+}
+
+bool ClassCentreFill::OffsetAllPavers(int32_t OffsetX, int32_t OffsetY)
+{
+    for (const CentreFillPaverRecord& record : Pavers) {
+        const int64_t x = int64_t{record.X} + OffsetX;
+        const int64_t y = int64_t{record.Y} + OffsetY;
+        if (!FitsInt32(x) || !FitsInt32(y) || !FitsInt32(x + record.Width) || !FitsInt32(y + record.Height)) {
+            return false;
+        }
+    }
+    for (CentreFillPaverRecord& record : Pavers) {
+        record.X += OffsetX;
+        record.Y += OffsetY;
+    }
+    return true;
+}
+
+bool ClassCentreFill::DeletePerimeterAndNormalise()
+{
+    for (CentreFillPaverRecord& record : Pavers) {
+        if (record.PerimState == PaverKindPerimeter || record.PerimState == PaverKindDummyPerimeter) {
+            record.DeleState = 0;
+        }
+    }
+    PurgeDeletedPavers();
+    int32_t minX = 0;
+    int32_t minY = 0;
+    GetMinimumPaverXY(minX, minY);
+    // Negating the smallest 32-bit number would overflow; no patch lies there, so leave it be.
+    if (minX == std::numeric_limits<int32_t>::min() || minY == std::numeric_limits<int32_t>::min()) {
+        return false;
+    }
+    return OffsetAllPavers(-minX, -minY);
+}
+
+void ClassCentreFill::TransferPatchToSolution(int32_t Offset_H, int32_t Offset_V)
+{
+    GotoFirstPaver();
+    int32_t x = 0;
+    int32_t y = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t kind = 0;
+    while (GetNextPaver(x, y, width, height, kind)) {
+        const int64_t layoutX = int64_t{x} + Offset_H;
+        const int64_t layoutY = int64_t{y} + Offset_V;
+        // A record that would land beyond the 32-bit plane is not handed over.
+        if (!FitsInt32(layoutX) || !FitsInt32(layoutY)) {
+            continue;
+        }
+        if (kind == PaverKindUserDefinedPerimeter) {
+            TheSolution.AddNewUserDefinedPerimeterPaver(static_cast<int32_t>(layoutX),
+                                                        static_cast<int32_t>(layoutY), width, height);
+        } else if (kind == PaverKindField) {
+            TheSolution.AddNewPaver(static_cast<int32_t>(layoutX), static_cast<int32_t>(layoutY), width,
+                                    height);
+        }
+    }
+}
+
+// ---- drawing and diagnostics ----------------------------------------------------------------------
+
+void ClassCentreFill::Draw()
+{
+    if (Window == nullptr || !Window->IsVisible() || !Drawer) {
+        return;
+    }
+    Drawer->ClearPaverDisplay();
+    const int32_t family = CurrentProblem.GetFamily();
+    for (const CentreFillPaverRecord& record : Pavers) {
+        switch (record.PerimState) {
+        case PaverKindField:
+            Drawer->SetNormalPaverColor(family);
+            Drawer->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
+            break;
+        case PaverKindPerimeter:
+            if (PaverColour.DoWeShowPerimeterPavers()) {
+                Drawer->SetPerimeterPaverColor();
+                Drawer->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
+            }
+            break;
+        case PaverKindUserDefinedPerimeter:
+            if (PaverColour.DoWeShowUserDefinedPerimeterPavers()) {
+                Drawer->SetUserDefinedPerimeterColor();
+                Drawer->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
+            }
+            break;
+        default:
+            break; // a dummy frame block is never drawn
+        }
+    }
+}
+
+void ClassCentreFill::DisplayVerticeList()
+{
+    std::string text = "Start of vertice list display";
+    text += common::CrLf;
+    VerticeList.GotoFirstVertice();
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t type = 0;
+    while (VerticeList.GetNextVertice(x, y, type)) {
+        text += "X,Y=" + std::to_string(x) + "," + std::to_string(y) + " - Type=" + std::to_string(type);
+        text += common::CrLf;
+    }
+    text += "End of vertice list display";
+    platform::MessageBoxRequest request;
+    request.Text = text;
+    request.Icon = platform::MessageIcon::None;
+    request.Buttons = platform::MessageButtons::OK;
+    ThePlatform.TheDialogs.ShowMessage(request);
+}
+
+// ---- the search -----------------------------------------------------------------------------------
+
+CentreFillOutcome ClassCentreFill::CentreFill()
+{
+    Drawer = std::make_unique<ClassCentreFillDisplay>(Window, PaverColour);
+    const ClassCatalogToPatch converter;
+    Drawer->PrepareToDraw(GetPatchWidth(), GetPatchHeight(), !ThinClient);
+    if (!ThinClient) {
+        Draw();
+    }
+    SavePerimeterSnapshot();
+
+    // The counter runs from one return to the frame to the next; a placement does not reset it, so
+    // a section that keeps failing goes back to its frame after a bounded number of take-backs.
+    int32_t deadEnds = 0;
+    const int32_t restartAt = 3 * int32_t{CurrentProblem.GetNumberOfSelectedPavers()};
+    int32_t n = FindVertices();
+    if (n == 0) {
+        return CentreFillNothingToFill;
+    }
+    for (;;) {
+        if (n <= 0) {
+            if (!ThinClient) {
+                Draw();
+            }
+            return CentreFillComplete;
+        }
+        if (TheSolution.FlagHandler.GetAsyncStopFlagState()) {
+            return AllowPartialSolutions ? CentreFillStoppedPartial : CentreFillStopped;
+        }
+        ThePlatform.Events.DoEvents(); // where a click on Stop gets through
+
+        if (IsDeadEnd()) {
+            ++deadEnds;
+            // With nothing to take back (the frame itself is a dead end, so nothing has been
+            // placed), restoring the empty snapshot would wipe the frame and pass for a finished
+            // section: go back to the frame instead, which counts as a return to it.
+            if (deadEnds < restartAt && !PaverUndoSnapshot.empty()) {
+                RestorePaverUndoSnapshot();
+            } else {
+                deadEnds = 1;
+                RestorePerimeterSnapshot();
+            }
+            if (!ThinClient) {
+                Draw();
+            }
+        } else {
+            SavePaverUndoSnapshot();
+            int32_t x = 0;
+            int32_t y = 0;
+            int32_t type = 0;
+            VerticeList.GetRandomVertice(x, y, type);
+            CurrentProblem.GotoStartRandomSelectedPaver();
+            const int32_t family = CurrentProblem.GetFamily();
+            int16_t width = 0;
+            int16_t height = 0;
+            bool placed = false;
+            // Each entry in the orientation the definition lists it; the other orientation of an
+            // oblong size is an entry of its own with its own place in the order.
+            while (!placed && CurrentProblem.GetNextRandomSelectedPaver(width, height)) {
+                if (converter.Catalog2Patch(family, width, height)) {
+                    placed = TryPaverAtVertice(x, y, type, width, height, 1);
+                }
+            }
+            if (!ThinClient) {
+                Draw();
+            }
+        }
+        n = FindVertices();
+    }
+}
+
+int32_t ClassCentreFill::FindVertices()
+{
+    VerticeList.NewVerticeList();
+    ScanVertices(1);
+    ScanVertices(2);
+    ScanVertices(3);
+    ScanVertices(4);
+    return VerticeList.GetNumberOfVertices();
+}
+
+void ClassCentreFill::ScanVertices(int32_t d)
+{
+    const int32_t PW = GetPatchWidth();
+    const int32_t PH = GetPatchHeight();
+    switch (d) {
+    case 1:
+    case 8:
+        ScanTopRightCorners(PW, PH);
+        break;
+    case 2:
+    case 7:
+        ScanBottomRightCorners(PW, PH);
+        break;
+    case 3:
+    case 6:
+        ScanBottomLeftCorners(PW, PH);
+        break;
+    case 4:
+    case 5:
+        ScanTopLeftCorners(PW, PH);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ClassCentreFill::TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeType, int16_t W, int16_t H,
+                                        int32_t mode)
+{
+    int64_t left = X;
+    int64_t top = Y;
+    switch (VerticeType) {
+    case 1:
+    case 3:
+        break;
+    case 2:
+    case 4:
+        top = int64_t{Y} - H;
+        break;
+    case 5:
+    case 7:
+        left = int64_t{X} - W;
+        break;
+    case 6:
+    case 8:
+        left = int64_t{X} - W;
+        top = int64_t{Y} - H;
+        break;
+    default:
+        return false;
+    }
+    if (!FitsInt32(left) || !FitsInt32(top)) {
+        return false;
+    }
+    if (IsPaverSpaceClash(static_cast<int32_t>(left), static_cast<int32_t>(top), W, H)) {
+        return false;
+    }
+    if (mode != 1) {
+        return true;
+    }
+    return AddNewPaver(static_cast<int32_t>(left), static_cast<int32_t>(top), W, H);
+}
+
+bool ClassCentreFill::IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const
+{
+    const int64_t right = int64_t{X} + W;
+    const int64_t bottom = int64_t{Y} + H;
+    // Records marked for removal still count: during a fill there are none.
+    for (const CentreFillPaverRecord& r : Pavers) {
+        if (r.PerimState == PaverKindDummyPerimeter) {
+            continue;
+        }
+        if (r.X < right && RightOf(r) > X && r.Y < bottom && BottomOf(r) > Y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClassCentreFill::IsDeadEnd()
+{
+    // The smallest size as sold, not converted: it is never larger than its grid module, and on the
+    // grid's lattice it fits exactly where the module fits.
+    int16_t width = 0;
+    int16_t height = 0;
+    CurrentProblem.GetSmallestPaver(width, height);
+    VerticeList.GotoFirstVertice();
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t type = 0;
+    while (VerticeList.GetNextVertice(x, y, type)) {
+        bool dead = false;
+        if (width == height) {
+            dead = !TryPaverAtVertice(x, y, type, width, height, 2);
+        } else {
+            const bool fitsAsListed = TryPaverAtVertice(x, y, type, width, height, 2);
+            const bool fitsTurned = TryPaverAtVertice(x, y, type, height, width, 2);
+            dead = !fitsAsListed && !fitsTurned;
+        }
+        if (dead) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ClassCentreFill::IsNoPaverTopLeftAt(int32_t x, int32_t y) const
+{
+    for (const CentreFillPaverRecord& r : Pavers) {
+        if (r.X == x && r.Y == y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClassCentreFill::IsNoPaverBottomLeftAt(int32_t x, int32_t y) const
+{
+    for (const CentreFillPaverRecord& r : Pavers) {
+        if (r.X == x && BottomOf(r) == y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClassCentreFill::IsNoPaverTopRightAt(int32_t x, int32_t y) const
+{
+    for (const CentreFillPaverRecord& r : Pavers) {
+        if (RightOf(r) == x && r.Y == y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClassCentreFill::IsNoPaverBottomRightAt(int32_t x, int32_t y) const
+{
+    for (const CentreFillPaverRecord& r : Pavers) {
+        if (RightOf(r) == x && BottomOf(r) == y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The four scanners pair every record A with every record B, dummy frame blocks left out of both.
+// For A's named corner P, strictly inside the patch, each B is given both of the scanner's tests;
+// the walk over B ends after the first B that added a vertex, which may have added two.
+
+void ClassCentreFill::ScanTopRightCorners(int32_t PW, int32_t PH)
+{
+    for (const CentreFillPaverRecord& a : Pavers) {
+        if (a.PerimState == PaverKindDummyPerimeter) {
+            continue;
+        }
+        const int32_t px = RightOf(a);
+        const int32_t py = a.Y;
+        bool added = false;
+        for (const CentreFillPaverRecord& b : Pavers) {
+            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
+                break;
+            }
+            if (b.PerimState == PaverKindDummyPerimeter) {
+                continue;
+            }
+            // B lies on A's top edge and reaches past A's right edge: open to the right and below.
+            if (BottomOf(b) == a.Y && b.X <= px && px < RightOf(b) && IsNoPaverTopLeftAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 1);
+                added = true;
+            }
+            // B stands against A's right edge and reaches above A's top: open to the left and above.
+            if (b.X == px && b.Y < a.Y && a.Y <= BottomOf(b) && IsNoPaverBottomRightAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 8);
+                added = true;
+            }
+        }
+    }
+}
+
+void ClassCentreFill::ScanBottomRightCorners(int32_t PW, int32_t PH)
+{
+    for (const CentreFillPaverRecord& a : Pavers) {
+        if (a.PerimState == PaverKindDummyPerimeter) {
+            continue;
+        }
+        const int32_t px = RightOf(a);
+        const int32_t py = BottomOf(a);
+        bool added = false;
+        for (const CentreFillPaverRecord& b : Pavers) {
+            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
+                break;
+            }
+            if (b.PerimState == PaverKindDummyPerimeter) {
+                continue;
+            }
+            // B lies under A and reaches past A's right edge: open to the right and above.
+            if (b.Y == py && b.X <= px && px < RightOf(b) && IsNoPaverBottomLeftAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 2);
+                added = true;
+            }
+            // B stands against A's right edge and reaches below A's bottom: open to the left and below.
+            if (b.X == px && b.Y <= py && py < BottomOf(b) && IsNoPaverTopRightAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 7);
+                added = true;
+            }
+        }
+    }
+}
+
+void ClassCentreFill::ScanBottomLeftCorners(int32_t PW, int32_t PH)
+{
+    for (const CentreFillPaverRecord& a : Pavers) {
+        if (a.PerimState == PaverKindDummyPerimeter) {
+            continue;
+        }
+        const int32_t px = a.X;
+        const int32_t py = BottomOf(a);
+        bool added = false;
+        for (const CentreFillPaverRecord& b : Pavers) {
+            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
+                break;
+            }
+            if (b.PerimState == PaverKindDummyPerimeter) {
+                continue;
+            }
+            // B lies under A and reaches past A's left edge: open to the left and above.
+            if (b.Y == py && b.X < px && px <= RightOf(b) && IsNoPaverBottomRightAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 6);
+                added = true;
+            }
+            // B stands against A's left edge and reaches below A's bottom: open to the right and below.
+            if (RightOf(b) == px && b.Y <= py && py < BottomOf(b) && IsNoPaverTopLeftAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 3);
+                added = true;
+            }
+        }
+    }
+}
+
+void ClassCentreFill::ScanTopLeftCorners(int32_t PW, int32_t PH)
+{
+    for (const CentreFillPaverRecord& a : Pavers) {
+        if (a.PerimState == PaverKindDummyPerimeter) {
+            continue;
+        }
+        const int32_t px = a.X;
+        const int32_t py = a.Y;
+        bool added = false;
+        for (const CentreFillPaverRecord& b : Pavers) {
+            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
+                break;
+            }
+            if (b.PerimState == PaverKindDummyPerimeter) {
+                continue;
+            }
+            // B lies on A's top edge and reaches past A's left edge: open to the left and below.
+            if (BottomOf(b) == py && b.X < px && px <= RightOf(b) && IsNoPaverTopRightAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 5);
+                added = true;
+            }
+            // B stands against A's left edge and reaches above A's top: open to the right and above.
+            if (RightOf(b) == px && b.Y < py && py <= BottomOf(b) && IsNoPaverBottomLeftAt(px, py)) {
+                VerticeList.AddNewVertice(px, py, 4);
+                added = true;
+            }
+        }
+    }
+}

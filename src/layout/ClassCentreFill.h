@@ -1,0 +1,141 @@
+#pragma once
+
+#include "layout/ClassCentreFillDisplay.h"
+#include "layout/ClassVertice.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CentreFillWindow;
+class ClassPaverColour;
+class ClassThePerimeter;
+class ClassTheProblem;
+class ClassTheSolution;
+
+// One record of a section being filled: a frame strip, a copied excluded cell or a placed paver, in
+// the section's own millimetres (y downwards).
+struct CentreFillPaverRecord
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+    int16_t Width = 0;
+    int16_t Height = 0;
+    int32_t PerimState = 0; // a PaverKind
+    int32_t DeleState = 0;  // 1 present, 0 marked for removal
+
+    bool operator==(const CentreFillPaverRecord&) const = default;
+};
+
+// How a fill ended. The numbers are fixed; 2 is not used.
+enum CentreFillOutcome : int32_t
+{
+    CentreFillComplete = 0,       // no open corner left
+    CentreFillStoppedPartial = 1, // stopped while partial solutions are allowed
+    CentreFillStopped = 3,        // stopped by the user
+    CentreFillNothingToFill = 4   // no open corner at the start
+};
+
+// The centre-fill engine. It fills one rectangular section of the grid at a time, held as a patch
+// of its own surrounded by a frame one grid cell thick: interior cell (i, j), counted from 1, lies at
+// (i * cell width, j * cell height). The search fills the patch with random pavers of the selected
+// sizes corner by corner, takes back a step at a dead end and goes back to the frame after repeated
+// dead ends; then the frame is dropped, the patch moved to its origin and handed to the layout.
+//
+// Records are counted from 1 in the order they were added. Sizes are 16-bit and positions 32-bit, as
+// in the layout; an operation whose result would not fit refuses and changes nothing.
+class ClassCentreFill
+{
+public:
+    // The window may be null: the fill then draws nothing.
+    ClassCentreFill(const platform::Platform& platform, ClassTheProblem& currentProblem,
+                    const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
+                    const ClassPaverColour& paverColour, CentreFillWindow* window);
+    ClassCentreFill(const ClassCentreFill&) = delete;
+    ClassCentreFill& operator=(const ClassCentreFill&) = delete;
+
+    // Empties the paver list and both snapshots; the switches and the drawer stay. Always false.
+    bool NewCentreFill();
+    // True when every cell of the section is excluded. Cells are copied row by row.
+    bool CopyPerimeterSection(int32_t X, int32_t Y, int16_t hc, int16_t vc, int16_t pw, int16_t ph);
+    void DisplayVerticeList();
+    bool DeletePerimeterAndNormalise();
+    bool AddNewPerimeterPaver(int32_t X, int32_t Y, int32_t PaverType);
+    bool AddNewDummyPerimeterPaver(int32_t X, int32_t Y, int32_t W, int32_t H);
+    bool AddNewPaver(int32_t X, int32_t Y, int16_t W, int16_t H);
+    // Note the order: the record keeps PerimStat before DelStat.
+    bool AddNewUserDefinedPaver(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t DelStat,
+                                int32_t PerimStat);
+    void GotoFirstPaver();
+    bool GetNextPaver(int32_t& X, int32_t& Y, int16_t& Width, int16_t& Height, int32_t& Perimeter);
+    bool BuildRegularPerimeter1(int16_t hc, int16_t vc);
+    // The frame round hc x vc cells as four strips; false, adding nothing, when a strip would not fit
+    // its 16-bit size.
+    bool BuildRegularPerimeter(int16_t hc, int16_t vc);
+    bool Build4BlockPerimeter(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
+    // Fills the open part of the patch, yielding to the event loop once per step. There is no
+    // limit on steps: a section that cannot be finished is filled until the stop flag is set.
+    CentreFillOutcome CentreFill();
+    void TransferPatchToSolution(int32_t Offset_H, int32_t Offset_V);
+    void Draw();
+    void SetAllowPartialSolutions() { AllowPartialSolutions = true; }
+    void SetDontAllowPartialSolutions() { AllowPartialSolutions = false; }
+    bool IsAllowPartialSolutions() const { return AllowPartialSolutions; }
+    void ThinClientOperation(bool Value) { ThinClient = Value; }
+    bool ThinClientOperation() const { return ThinClient; }
+
+    int32_t GetPaverCount() const;
+    int32_t GetPatchWidth() const;
+    int32_t GetPatchHeight() const;
+
+    // The steps of the search. They are open so that tests, and any faster engine, can be checked
+    // against this one step by step.
+    int32_t FindVertices();
+    void ScanVertices(int32_t d);
+    void ScanTopRightCorners(int32_t PW, int32_t PH);
+    void ScanBottomRightCorners(int32_t PW, int32_t PH);
+    void ScanBottomLeftCorners(int32_t PW, int32_t PH);
+    void ScanTopLeftCorners(int32_t PW, int32_t PH);
+    // mode 1 places the paver when it fits; any other mode only tests.
+    bool TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeType, int16_t W, int16_t H, int32_t mode);
+    bool IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const;
+    bool IsDeadEnd();
+    bool IsNoPaverTopLeftAt(int32_t x, int32_t y) const;
+    bool IsNoPaverBottomLeftAt(int32_t x, int32_t y) const;
+    bool IsNoPaverTopRightAt(int32_t x, int32_t y) const;
+    bool IsNoPaverBottomRightAt(int32_t x, int32_t y) const;
+    ClassVertice& GetVerticeList() { return VerticeList; }
+
+private:
+    using PaverList = std::vector<CentreFillPaverRecord>;
+
+    bool GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const;
+    bool Append(const CentreFillPaverRecord& record);
+    bool SavePaverUndoSnapshot();
+    bool RestorePaverUndoSnapshot();
+    bool SavePerimeterSnapshot();
+    bool RestorePerimeterSnapshot();
+    void PurgeDeletedPavers();
+    void GetMinimumPaverXY(int32_t& minX, int32_t& minY) const;
+    bool OffsetAllPavers(int32_t OffsetX, int32_t OffsetY);
+    static int32_t MinimumOf(int32_t first, int32_t second);
+    static int32_t MaximumOf(int32_t first, int32_t second);
+
+    platform::Platform ThePlatform; // a bundle of references, cheap to keep by value
+    ClassTheProblem& CurrentProblem;
+    const ClassThePerimeter& ThePerimeter;
+    ClassTheSolution& TheSolution;
+    const ClassPaverColour& PaverColour;
+    CentreFillWindow* Window;
+
+    PaverList Pavers;
+    PaverList PaverUndoSnapshot;
+    PaverList PerimeterSnapshot;
+    ClassVertice VerticeList;
+    std::unique_ptr<ClassCentreFillDisplay> Drawer;
+    bool AllowPartialSolutions = false;
+    bool ThinClient = false;
+    // 1-based; wider than any count so that stepping past a full list cannot overflow.
+    int64_t PaverCursor = 1;
+};

@@ -1,0 +1,111 @@
+#include "layout/ClassVertice.h"
+
+#include "model/ClassRandom.h"
+#include "platform/RandomSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// NextSingle hands out multiples of 2^-24, so each draw carries exactly this many random bits.
+constexpr double SingleSteps = 16777216.0; // 2^24
+constexpr uint64_t TwoDrawSteps = uint64_t{1} << 48;
+
+// The 24 bits of one draw as a whole number; a draw outside [0, 1) is held to the range rather than
+// trusted.
+uint64_t DrawBits(platform::RandomSource& random)
+{
+    const double steps = static_cast<double>(random.NextSingle()) * SingleSteps;
+    if (std::isnan(steps)) {
+        return 0;
+    }
+    return static_cast<uint64_t>(std::clamp(steps, 0.0, SingleSteps - 1.0));
+}
+
+} // namespace
+
+ClassVertice::ClassVertice(platform::RandomSource& random) : Random(random) {}
+
+bool ClassVertice::NewVerticeList()
+{
+    Vertices.clear();
+    Cursor = 1;
+    return true;
+}
+
+void ClassVertice::AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType)
+{
+    Vertices.push_back(VerticeRecord{X, Y, VerticeType});
+}
+
+void ClassVertice::GotoFirstVertice()
+{
+    Cursor = 1;
+}
+
+bool ClassVertice::GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
+{
+    if (Cursor < 1 || Cursor > static_cast<int64_t>(Vertices.size())) {
+        return false;
+    }
+    const VerticeRecord& vertice = Vertices[static_cast<std::size_t>(Cursor - 1)];
+    X = vertice.X;
+    Y = vertice.Y;
+    VerticeType = vertice.VerticeType;
+    ++Cursor;
+    return true;
+}
+
+int32_t ClassVertice::GetNumberOfVertices() const
+{
+    // The scanners add at most a few vertices per record and the paver list is far smaller than
+    // this, but a count must never wrap.
+    if (Vertices.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(Vertices.size());
+}
+
+bool ClassVertice::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
+{
+    // A fresh generator per pick, as every random choice of the program makes one: making it stirs
+    // the clock into the one stream without restarting it.
+    ClassRandom random(Random);
+    const int32_t count = GetNumberOfVertices();
+    if (count == 0) {
+        X = 0;
+        Y = 0;
+        return false;
+    }
+    int32_t number = 0;
+    if (count <= std::numeric_limits<int16_t>::max()) {
+        number = random.GetRnd(static_cast<int16_t>(count));
+    } else {
+        number = DrawVerticeNumber(count);
+    }
+    const VerticeRecord& vertice = Vertices[static_cast<std::size_t>(number - 1)];
+    X = vertice.X;
+    Y = vertice.Y;
+    VerticeType = vertice.VerticeType;
+    return true;
+}
+
+// GetRnd takes its range in 16 bits. Beyond that the number is drawn from two draws of the stream
+// put together as one 48-bit whole number v (first draw high, second low); values at or above the
+// largest multiple of the count below 2^48 are drawn again, so v mod count is exactly uniform and
+// the vertex is v mod count + 1.
+int32_t ClassVertice::DrawVerticeNumber(int32_t count)
+{
+    const uint64_t n = static_cast<uint64_t>(count);
+    const uint64_t limit = TwoDrawSteps - TwoDrawSteps % n;
+    for (;;) {
+        const uint64_t high = DrawBits(Random);
+        const uint64_t low = DrawBits(Random);
+        const uint64_t value = (high << 24) | low;
+        if (value < limit) {
+            return static_cast<int32_t>(value % n) + 1;
+        }
+    }
+}

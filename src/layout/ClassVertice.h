@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class RandomSource;
+}
+
+// One concave corner of the region the centre fill has still to cover. The type (1 to 8) says which
+// quadrant at the point is open and so where a paver placed there goes.
+struct VerticeRecord
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t VerticeType = 0;
+
+    bool operator==(const VerticeRecord&) const = default;
+};
+
+// The centre fill's list of corners, rebuilt after every step of the search. Vertices are counted
+// from 1 in the order they were added; the same point found twice is two vertices, and so is twice
+// as likely to be picked.
+class ClassVertice
+{
+public:
+    explicit ClassVertice(platform::RandomSource& random);
+
+    bool NewVerticeList();
+    void AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType);
+    void GotoFirstVertice();
+    bool GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);
+    int32_t GetNumberOfVertices() const;
+    // A vertex drawn uniformly from the list; with an empty list X and Y become 0, the type is left
+    // alone and the answer is false.
+    bool GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);
+
+private:
+    int32_t DrawVerticeNumber(int32_t count);
+
+    platform::RandomSource& Random;
+    std::vector<VerticeRecord> Vertices;
+    // 1-based; wider than any count so that stepping past a full list cannot overflow.
+    int64_t Cursor = 1;
+};
