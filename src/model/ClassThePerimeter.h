@@ -82,10 +82,45 @@ public:
     // Toggle every grid cell of the box (both corner cells included), or every grid cell lying wholly
     // inside the circle round (xstart, ystart) through (xend, yend). Cells outside the grid are left
     // alone. The event loop gets a turn after every ColumnsPerYield columns; a toggle asked for
-    // while another is waiting on the event loop is refused. Always false.
+    // while another toggle or a fill is waiting on the event loop is refused. Always false.
     bool AddUserDefinedPerimeterPaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend);
     bool AddUserDefinedPerimeterPaversInCircle(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend);
-    bool isToggleRunning() const { return ToggleRunning; }
+    // True while a toggle, a flood fill or an inwards fill is under way (it may be waiting on the event
+    // loop); one guard keeps all three from starting inside each other.
+    bool isToggleRunning() const { return LongEditRunning; }
+
+    // ---- boundary cells and flood fill ----------------------------------------------------------
+    // The flood fill gives the event loop a turn whenever it enters a cell with this many visits
+    // pending, modulo FillDepthPerYield.
+    static constexpr int32_t FillDepthPerYield = 500;
+
+    // Excludes the cells along every edge of the polygon, the closing edge included, through the
+    // polygon so that it records them; takes its own undo step. Nothing is placed unless the polygon
+    // is finished, nor for a polygon without vertices.
+    void PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+    // One undo step per circle.
+    void PlaceUserDefinedPerimeterPaversOnAllCirclesBoundary();
+    // Excludes every grid cell with one to three of its corners within the circle's radius, through
+    // the circle so that it records them; takes its own undo step. An index that names no circle does
+    // nothing.
+    void PlaceUserDefinedPerimeterPaversOnCircleBoundary(int32_t CircleIndex);
+
+    // The bracket round fills: busy display and a map of the grid's cells. Both do nothing while a
+    // toggle or a fill is under way, which owns the bracket then.
+    void PrepareForBoundaryFill();
+    void EndOfBoundaryFill();
+    // Fills the region of the cell holding the point with excluded cells, up to excluded cells and the
+    // grid's edge (8-connected), taking one undo step. False, changing nothing, when the cell already
+    // holds a record (with a message), when the point is off the grid or there is no grid, and while
+    // another toggle or fill is under way. Without an open bracket the fill makes its own map.
+    bool BoundaryFillUserDefinedPerimeterPaversFromXY(int32_t Xs, int32_t Ys);
+    // The first outer cell that is not excluded: along the top and bottom rows, then down the left and
+    // right columns.
+    bool isAnyOuterEdgeNotUserDefinedPerimeterPavers(int16_t& HitX, int16_t& HitY) const;
+    // Fills every region that touches the grid's border, one undo step per region, and says how many
+    // unless told not to. Refused while another toggle or fill is under way; cut short, without a
+    // message, when an undo or a change of the list pulls the map from under it.
+    void BoundaryFillInwardsFromOuterEdge(bool blnSuppressMessageBoxPrompt);
 
     void GotoFirstPaver();
     int16_t GetPaverCount() const;
@@ -114,8 +149,19 @@ private:
         int32_t CellHeight = 0;
         int32_t HCount = 0;
         int32_t VCount = 0;
+
+        bool operator==(const GridDescription&) const = default;
+    };
+
+    // How a fill from a point went.
+    enum class FillStart
+    {
+        Filled,
+        OnRecord,  // the cell already holds a record
+        OffTheGrid // no grid, or the point lies outside it
     };
     GridDescription ReadGrid() const;
+    static bool HasCells(const GridDescription& grid);
     int32_t EstimatedSide(bool across) const;
 
     static void SortBoxCorners(int32_t& xstart, int32_t& ystart, int32_t& xend, int32_t& yend);
@@ -124,6 +170,25 @@ private:
     bool ToggleCell(int32_t x, int32_t y, const GridDescription& grid);
     void AfterToggledColumn(int32_t& columnsSinceYield);
     bool Append(const PaverRecord& record);
+
+    // The fill map: one value per grid cell, kept in step with the list while it is valid.
+    void BuildFillMap();
+    void DiscardFillMap();
+    // Valid and still built for the grid in force.
+    bool IsFillMapCurrent() const;
+    // The element of the cell whose corner is (X, Y) (each quotient taken to the nearest whole
+    // number), or nullptr off the map.
+    int32_t* FillMapCell(int32_t W, int32_t H, int32_t X, int32_t Y);
+    const int32_t* FillMapCell(int32_t W, int32_t H, int32_t X, int32_t Y) const;
+    bool IsFillMapCellExcluded(int32_t W, int32_t H, int32_t X, int32_t Y) const;
+    void SetFillMapCellExcluded(int32_t W, int32_t H, int32_t X, int32_t Y);
+    // The depth-first visit of the region from (X, Y); the map must be current. Stops early when a
+    // turn of the event loop leaves the map invalid.
+    void BoundaryFillFromCell(int32_t X, int32_t Y);
+    // The fill from a point without the refusal message; the caller holds the guard.
+    FillStart FillFromPoint(int32_t Xs, int32_t Ys);
+    void OpenFillBracket();
+    void CloseFillBracket();
     void PurgeDeletedPerimeterPavers();
     void Redraw();
     void DrawPerimeterGridLines();
@@ -142,5 +207,12 @@ private:
     int32_t MaxWidth = 0;
     int32_t MaxHeight = 0;
     std::array<PerimeterUndoSlot, UndoDepth> UndoSlots;
-    bool ToggleRunning = false;
+    bool LongEditRunning = false;
+
+    // Indexed column + row x HCount of FillGrid; only the grid's own cells are held.
+    std::vector<int32_t> FillMap;
+    bool FillMapValid = false;
+    GridDescription FillGrid;
+    // The visits pending in the running flood fill.
+    int32_t FillDepth = 0;
 };

@@ -1,0 +1,76 @@
+// What the user waits for on the largest grid: a flood fill of the whole of it, and a box toggle
+// across the whole of it.
+
+#include "layout/ClassFlagHandler.h"
+#include "model/ClassFamilyDetails.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
+#include "model/SiblingOperation.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+// Lummery's 200 mm stone on its 220 mm module over 20 x 20 m: 91 x 91 cells. No display is attached,
+// so the figures are the perimeter's own work, not the drawing's.
+class LargestGrid
+{
+public:
+    LargestGrid()
+    {
+        Problem.NewProblem();
+        Problem.SetFamily(FamilyLummery);
+        ClassFamilyDetails catalogue;
+        catalogue.GotoStartPaver(FamilyLummery);
+        int16_t w = 0;
+        int16_t h = 0;
+        bool first = true;
+        while (catalogue.GetNextPaverSize(w, h)) {
+            Problem.AddNewPaver(w, h, first ? PaverStatusUse : PaverStatusDontUse);
+            first = false;
+        }
+        Problem.SetDimensions(20000, 20000);
+        Problem.AttachUndoParticipants({&Perimeter});
+    }
+
+    platform::headless::HeadlessPlatform Headless;
+    platform::Platform Bundle = Headless.Bundle();
+    FixedSiblingOperation Sibling{SiblingOperationNew};
+    ClassTheProblem Problem{Bundle, Sibling};
+    ClassFlagHandler Flags;
+    bool ThinClient = false;
+    ClassThePerimeter Perimeter{Bundle, Problem, Flags, ThinClient};
+};
+
+void BM_PerimeterFloodFillWholeLargestGrid(benchmark::State& state)
+{
+    LargestGrid grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.Perimeter.NewPerimeter();
+        state.ResumeTiming();
+        grid.Perimeter.PrepareForBoundaryFill();
+        benchmark::DoNotOptimize(grid.Perimeter.BoundaryFillUserDefinedPerimeterPaversFromXY(0, 0));
+        grid.Perimeter.EndOfBoundaryFill();
+    }
+    state.counters["cells"] = grid.Perimeter.GetPaverCount() - 4;
+}
+BENCHMARK(BM_PerimeterFloodFillWholeLargestGrid)->Unit(benchmark::kMillisecond);
+
+void BM_PerimeterBoxToggleWholeLargestGrid(benchmark::State& state)
+{
+    LargestGrid grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.Perimeter.NewPerimeter();
+        state.ResumeTiming();
+        grid.Perimeter.AddUserDefinedPerimeterPaversInBox(0, 0, 19999, 19999);
+    }
+    state.counters["cells"] = grid.Perimeter.GetPaverCount() - 4;
+}
+BENCHMARK(BM_PerimeterBoxToggleWholeLargestGrid)->Unit(benchmark::kMillisecond);
+
+} // namespace
