@@ -10,6 +10,7 @@ Globals::Globals(const platform::Platform& platform)
     // boundaries) is saved and restored before the layout.
     CurrentProblem.AttachUndoParticipants({&ThePerimeter, &TheSolution});
     ThePerimeter.AttachDisplay(&TheDisplay, &PaverColour);
+    TheSolution.AttachPlatform(ThePlatform);
     TheSolution.AttachDisplay(&TheDisplay, &PaverColour);
     TheSolution.AttachPerimeter(&ThePerimeter);
     TheDisplay.AttachSolution(&TheSolution);

@@ -5,6 +5,7 @@
 #include "ui/DisplayParticipant.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,13 @@ class ClassDisplay;
 class ClassPaverColour;
 class ClassTheProblem;
 class ClassThePerimeter;
+
+namespace platform {
+class Dialogs;
+class EventPump;
+class ProgressBar;
+struct Platform;
+} // namespace platform
 
 // The placed-paver layout of the design in use. Records keep the order in which they were appended,
 // and that order is the drawing order: later records are drawn over earlier ones.
@@ -36,6 +44,12 @@ public:
     // The perimeter knows the joint allowance the size estimates count; until it is attached they
     // answer 0.
     void AttachPerimeter(const ClassThePerimeter* perimeter) { ThePerimeter = perimeter; }
+    // The message boxes of the edits and the turns the long removals give the event loop. Until the
+    // platform is attached a refusal still refuses, only silently, and the removals run straight
+    // through.
+    void AttachPlatform(const platform::Platform& platform);
+    // The status panel's progress bar, which the overlap members move as they go; null detaches.
+    void AttachProgressBar(platform::ProgressBar* progressBar) { TheProgressBar = progressBar; }
 
     // Empties the layout, the clipboard and both backups and clears the stop flag; always false.
     bool NewSolution();
@@ -54,17 +68,108 @@ public:
     int16_t GetMaxWidth() const;
     int16_t GetMaxHeight() const;
 
+    // A nudge moves the highlighted field pavers one step of the selected sizes' highest common
+    // factor and brings them to the front. A block that would leave the grid is refused with a
+    // message and nothing moves. With nothing highlighted nothing moves, but the removed records a
+    // design file brought in are compacted away all the same.
+    void NudgeHighlightedPaversRight();
+    void NudgeHighlightedPaversLeft();
+    void NudgeHighlightedPaversUp();
+    void NudgeHighlightedPaversDown();
+
+    // Highlights every present field paver that overlaps another and answers the number of
+    // overlapping ordered pairs, so each pair counts twice and the answer is 0 exactly when nothing
+    // overlaps. Stacked copies of a large layout hold more pairs than 16 bits can count.
+    int32_t CountAndHighlightAllOverlappingPavers();
+    // Walking from the front, each present field paver removes the present field pavers behind it that
+    // it overlaps; a removed paver removes nothing. Answers how many were removed.
+    int16_t DeleteAllOverlappingPaversAtBack();
+    // The same walk from the back: each present field paver removes those in front of it.
+    int16_t DeleteAllOverlappingPaversInFront();
+
     void BackupCurrentList();
     void RestoreCurrentListBackup();
     void ClearCurrentListBackup();
     void BackupSolution();
     void RestoreSolution();
 
+    // Copy and cut put the highlighted field pavers on the clipboard, moved so that their smallest X
+    // and smallest Y are 0; cut also removes them from the layout. With nothing highlighted the
+    // clipboard ends empty and the answer is false.
+    bool CopyOperation();
+    bool CutOperation();
+    bool IsCutCopyPasteListEmpty() const;
+    // Appends the clipboard as highlighted field pavers with its corner at (X, Y); the clipboard stays
+    // as it is. The caller checks that the block fits the grid. A paste that would take the layout
+    // past its capacity is refused with a message and changes nothing. Always false.
+    bool PasteOperation(int32_t X, int32_t Y);
+    // The far edges of the clipboard's block; (0, 0) when the clipboard is empty.
+    void GetCopyPasteListDimensions(int32_t& MaxW, int32_t& MaxH) const;
+    // Exchanges two highlighted pavers of one column with equal widths, or of one row with equal
+    // heights, keeping the pair's outer edges: 0 swapped, 1 not exactly two highlighted, 2 not
+    // aligned for a swap.
+    int32_t SwapOperation();
+    // Clears every highlight and redraws the whole picture.
+    void EscapePressed();
+
     void setState(int32_t NewState);
     int32_t getState() const;
 
+    // Removes the highlighted present field pavers; answers how many.
+    int16_t DeleteHighlightedPavers();
+    // Removes the first record of any kind with this top-left corner; true when there was one.
+    bool DeletePaver(int32_t X, int32_t Y);
+    // Brings back the removed records of any kind that share an area with the box; answers how many.
+    int16_t UnDeletePaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend);
+    // Records of any kind and state that share an area with the box.
+    int16_t CountPaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend) const;
+
     static void PlaceCoordsInCorrectOrder(int32_t& Xs, int32_t& Ys, int32_t& Xe, int32_t& Ye);
+    // Brings back the removed records that are highlighted; answers how many.
+    int16_t UnDeleteHighlightedPavers();
+
+    // Selection. Unless the layout is solved these answer 0 or false and change nothing. A paver of
+    // the same size as (W, H) is one of W x H or H x W. The point tests of a click leave out a
+    // paver's top edge, so a point on the line between a paver and the one below it belongs to the
+    // upper one.
+
+    // Field pavers that share an area with the box join the selection (or are toggled); answers how
+    // many are in the box, highlighted before or not.
+    int16_t HighlightPaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend);
+    int16_t InvertHighlightPaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend);
+    // The field paver on top at the point is highlighted (or toggled).
+    bool HighlightPaver(int32_t X, int32_t Y);
+    bool InvertHighlightPaver(int32_t X, int32_t Y);
+    // The first highlighted record of any kind at the point is cleared.
+    bool ClearHighlightedPaver(int32_t X, int32_t Y);
+    bool IsPaverHighlighted(int32_t X, int32_t Y) const;
     bool IsPaverPresent(int32_t X, int32_t Y) const;
+    // The record on top at the point, every edge included, whatever its kind; the outputs are left
+    // as they were when nothing is there.
+    bool GetPaverSize(int32_t X, int32_t Y, int32_t& ActualPaverX, int32_t& ActualPaverY, int16_t& Width,
+                      int16_t& Height, int32_t& DisplayState, int32_t& DeletedState,
+                      int32_t& PerimeterState) const;
+    // Clears the highlight of every record; answers how many were highlighted.
+    int16_t ClearAllHighlightedPavers();
+    // Highlights every field paver; answers how many there are.
+    int16_t HighlightAllPavers();
+    int16_t CountAllHighlightedPavers() const;
+    // Only the highlighted field pavers of the same size stay highlighted; answers how many were
+    // cleared.
+    int16_t ClearAllHighlightedPaversNotMatching(int16_t W, int16_t H);
+    // Exactly the field pavers of the same size end highlighted; answers how many.
+    int16_t HighlightPaversMatching(int16_t W, int16_t H);
+    // Highlighted records of any kind of the same size.
+    int16_t CountSpecificHighlightedPaver(int16_t W, int16_t H) const;
+    // Draws where the highlighted field pavers would land with the block's corner closest to the
+    // origin at the point, each as a rubber band; a paver that would leave the grid is not drawn.
+    void Draw_OutlineOfHighlightedPavers(int32_t PaverSpaceX, int32_t PaverSpaceY);
+
+    // Places the highlighted block with its corner closest to the origin at the point. Highlighted
+    // records of any kind move; the field pavers among them come to the front. A block that would
+    // leave the grid is refused (false) and nothing moves. The list as it was before a move stays in
+    // the current-list backup.
+    bool MoveAllHighlightedPavers(int32_t PaverX, int32_t PaverY);
 
     // Every field paver in list order, so a later paver shows over an earlier one, each in the colour
     // of its present and highlighted states. Other kinds are the perimeter's to draw.
@@ -89,6 +194,10 @@ public:
     // Field pavers of this size in either orientation, whatever the state.
     int32_t getWHPaverCount(int16_t Width, int16_t Height) const;
     int16_t GetNotPerimeterPaverCount() const;
+
+    // True when Count more records fit the layout; otherwise the user is told that the design is
+    // full, and the caller adds nothing.
+    bool CheckRoomForPavers(int32_t Count);
 
     // Moves the point to the nearest crossing of the grid of the selected sizes' highest common factor,
     // halves to even. Without a complete definition there is no such grid, and a point whose snapped
@@ -120,6 +229,19 @@ private:
     };
 
     bool Append(const PaverRecord& record);
+    void NudgeHighlightedPavers(int32_t directionX, int32_t directionY);
+    // The smallest X and the smallest Y of the highlighted records of any kind, each by itself;
+    // (0, 0) when nothing is highlighted.
+    void HighlightedCornerClosestToOrigin(int32_t& X, int32_t& Y) const;
+    // The area the highlighted records of any kind cover between them, overlaps counted twice.
+    double GetHighlightedPaversArea() const;
+    bool CopyHighlightedToClipboard(bool removeFromLayout);
+    // The highlighted field pavers, already at their new places, come to the end of the list in their
+    // order as fresh present highlighted pavers; the removed records are compacted away.
+    void BringHighlightedFieldPaversToFront();
+    void ShowOverlapProgress(std::size_t count, std::size_t step);
+    void GiveEventLoopATurn();
+
     int32_t EstimatedSide(bool across) const;
     int32_t EstimatedAlongEdge(bool alongTop) const;
     void SetColourOfPaver(const PaverRecord& record, int32_t family);
@@ -131,6 +253,9 @@ private:
     ClassDisplay* TheDisplay = nullptr;
     ClassPaverColour* PaverColour = nullptr;
     const ClassThePerimeter* ThePerimeter = nullptr;
+    platform::Dialogs* TheDialogs = nullptr;
+    platform::EventPump* Events = nullptr;
+    platform::ProgressBar* TheProgressBar = nullptr;
 
     std::vector<PaverRecord> PaverList;
     std::vector<PaverRecord> SolutionBackup;
