@@ -41,7 +41,6 @@ struct BenchWorld
 {
     explicit BenchWorld(uint64_t seed) : Headless(seed)
     {
-        World.SiblingOperationInForce.Operation = SiblingOperationNew;
         World.ThinClientMode = true;
         Pump.Flags = &World.TheSolution.FlagHandler;
     }

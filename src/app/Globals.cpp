@@ -1,10 +1,13 @@
 #include "app/Globals.h"
 
-Globals::Globals(const platform::Platform& platform)
-    : ThePlatform(platform), CurrentProblem(ThePlatform, SiblingOperationInForce),
-      WizardProblem(ThePlatform, SiblingOperationInForce), TheSolution(CurrentProblem),
+#include <utility>
+
+Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLine)
+    : ThePlatform(platform), CommandLine(std::move(commandLine)), Semaphores(ThePlatform.TheFiles, ThePlatform.TheClock),
+      CurrentProblem(ThePlatform, CommandLine), WizardProblem(ThePlatform, CommandLine), TheSolution(CurrentProblem),
       ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
-      TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour)
+      TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour),
+      FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores)
 {
     // Only the design in use keeps undo steps; the wizard's copy never does. The perimeter (with its
     // boundaries) is saved and restored before the layout.

@@ -1,29 +1,38 @@
 #pragma once
 
+#include "io/ClassCommandLine.h"
+#include "io/ClassFileHandler.h"
+#include "io/ClassSemaphore.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
-#include "model/SiblingOperation.h"
 #include "platform/Platform.h"
 #include "ui/ClassDisplay.h"
 #include "ui/ClassPaverColour.h"
 
+#include <string>
+
 // The program's global objects, one of each, living from start-up to the end of the process.
-// Built once with the platform they should use; a test builds its own.
+// Built once with the platform they should use and the command line the program was started with;
+// a test builds its own.
 class Globals
 {
 public:
-    explicit Globals(const platform::Platform& platform);
+    explicit Globals(const platform::Platform& platform, ClassCommandLine commandLine = ClassCommandLine());
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;
 
     platform::Platform ThePlatform;
 
-    // Answers "no sibling program" until the command line is read.
-    FixedSiblingOperation SiblingOperationInForce;
+    // Read once, before anything asks whether the sibling program is in charge.
+    const ClassCommandLine CommandLine;
+    ClassSemaphore Semaphores;
 
+    bool FormLoadComplete = false;
     // Long operations draw less as they go when the display is slow to update.
     bool ThinClientMode = false;
+    double PrinterJobNumber = 0.0;
+    std::string PrinterDeviceName;
 
     ClassPaverColour PaverColour;
     ClassTheProblem CurrentProblem;
@@ -31,4 +40,6 @@ public:
     ClassTheSolution TheSolution;
     ClassThePerimeter ThePerimeter;
     ClassDisplay TheDisplay;
+    // Design files, the recent-file list and the export.
+    ClassFileHandler FileHandler;
 };

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("QuarnelKVXV8"));
 
     platform::qt::QtPlatform desktop;
-    Globals globals(desktop.Bundle());
+    Globals globals(desktop.Bundle(), ClassCommandLine(argc, argv));
 
     frmKVX8 mainWindow(globals);
     desktop.Dialogs.SetParentWindow(&mainWindow);

@@ -1,12 +1,15 @@
 #include "model/ClassBoundary.h"
 
 #include "common/Rounding.h"
+#include "common/TextFieldReader.h"
 #include "model/ClassCartesian.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
 #include "ui/ClassDisplay.h"
 
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,20 @@ bool IsWithinTolerance(int32_t point, float value, float tolerance)
 std::size_t Slot(int32_t oneBasedIndex)
 {
     return static_cast<std::size_t>(oneBasedIndex - 1);
+}
+
+// The sibling program draws with a joint between its modules that this program's grid does not
+// have: every whole module of cell plus joint that a length spans gives back one joint's 20 mm.
+// The count of modules is not held to 16 bits, so an absurd length is reduced like any other and
+// left for the range checks of its user to refuse.
+double LessHollvaneJoints(double length, int32_t cellSize)
+{
+    constexpr double Joint = 20.0;
+    const double module = static_cast<double>(cellSize) + Joint;
+    if (!(module > 0.0)) {
+        return length;
+    }
+    return length - std::floor(length / module) * Joint;
 }
 
 } // namespace
@@ -724,4 +741,97 @@ void ClassBoundary::DrawBoundary(bool UseXOR)
                                     static_cast<float>(circle.Diameter), UseXOR);
     }
     surface.SetDrawingState(saved);
+}
+
+// ---- the sibling program's outline -------------------------------------------------------------------
+
+bool ClassBoundary::ReadPerimeterSurroundingBoxAndVerticeDataFromHollvane(
+    const std::string& FullPathAndFilename)
+{
+    // Read into locals and taken over only after the closing field, so a broken file can never leave
+    // half an outline behind: as a polygon that would cut every cell out of the new design.
+    HollvaneMaxWidth = 0.0F;
+    HollvaneMaxHeight = 0.0F;
+    HollvaneBox = {};
+    HollvaneVerticeList.clear();
+
+    float width = 0.0F;
+    float height = 0.0F;
+    std::array<float, 4> box{};
+    std::vector<BoundaryXY> outline;
+    try {
+        common::TextFieldReader file = common::TextFieldReader::FromFile(FullPathAndFilename);
+        file.ReadInt16();
+        file.ReadText();
+        file.ReadText();
+        const int32_t count = file.ReadInt32();
+        if (count < 0 || count > ListCapacity) {
+            return false;
+        }
+        file.ReadInt16();
+        file.ReadInt16();
+        file.ReadInt16();
+        width = file.ReadSingle();
+        height = file.ReadSingle();
+        for (float& side : box) {
+            side = file.ReadSingle();
+        }
+        outline.reserve(static_cast<std::size_t>(count));
+        for (int32_t i = 0; i < count; ++i) {
+            BoundaryXY vertex;
+            vertex.X = file.ReadSingle();
+            vertex.Y = file.ReadSingle();
+            file.ReadText();
+            file.ReadText();
+            outline.push_back(vertex);
+        }
+        file.ReadText();
+    } catch (const common::TextFileError&) {
+        return false;
+    }
+
+    HollvaneMaxWidth = width;
+    HollvaneMaxHeight = height;
+    HollvaneBox = box;
+    if (outline.size() < 3) {
+        return false;
+    }
+    HollvaneVerticeList = std::move(outline);
+    return true;
+}
+
+float ClassBoundary::HollvaneDataMaxWidth(int32_t UserDefinedPerimeterPaverWidth) const
+{
+    return static_cast<float>(LessHollvaneJoints(HollvaneMaxWidth, UserDefinedPerimeterPaverWidth));
+}
+
+float ClassBoundary::HollvaneDataMaxHeight(int32_t UserDefinedPerimeterPaverHeight) const
+{
+    return static_cast<float>(LessHollvaneJoints(HollvaneMaxHeight, UserDefinedPerimeterPaverHeight));
+}
+
+void ClassBoundary::CommitHollvaneData(int32_t UserDefinedPerimeterPaverWidth,
+                                       int32_t UserDefinedPerimeterPaverHeight)
+{
+    ClearAllPolys(true);
+    if (HollvaneVerticeList.size() < 3) {
+        return;
+    }
+    std::vector<BoundaryXY> vertices;
+    vertices.reserve(HollvaneVerticeList.size());
+    for (const BoundaryXY& vertex : HollvaneVerticeList) {
+        BoundaryXY converted;
+        ConvertHollvaneVertice(UserDefinedPerimeterPaverWidth, UserDefinedPerimeterPaverHeight, vertex.X,
+                               vertex.Y, converted.X, converted.Y);
+        vertices.push_back(converted);
+    }
+    // Taken as the sibling drew it: the outline is the sibling's to get right.
+    PolyBoundary.PolyBoundaryVerticeList = std::move(vertices);
+    PolyBoundary.PolyBoundaryState = BoundaryFinished;
+}
+
+void ClassBoundary::ConvertHollvaneVertice(int32_t w, int32_t h, float X, float Y, float& XOut, float& YOut)
+{
+    XOut = static_cast<float>(LessHollvaneJoints(X, w));
+    YOut = static_cast<float>(LessHollvaneJoints(Y, h));
 }

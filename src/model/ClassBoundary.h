@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ClassThePerimeter;
@@ -211,4 +212,33 @@ private:
     // 1-based; kept wider than the counts so that stepping past a full list cannot overflow.
     int32_t ListCursor = 1;
     std::array<BoundaryUndoSlot, UndoDepth> UndoSlots;
+
+public:
+    // ---- the sibling program's outline ---------------------------------------------------------------
+    // What the user is told, with the exclamation icon and OK, when the read answers false.
+    static constexpr std::string_view HollvaneBoundaryUnreadableText =
+        "The boundary supplied by Hollvane could not be read, so the new design starts without it.";
+
+    // Takes over the outline and the area's size that the sibling program left in its boundary file.
+    // The file is taken whole or not at all: one that is missing or fails anywhere, up to its closing
+    // field, leaves no outline and a size of 0. Answers true only when an outline of at least three
+    // vertices came with it; a file that is sound but holds fewer gives its size and no outline.
+    // Showing the message is the caller's part.
+    bool ReadPerimeterSurroundingBoxAndVerticeDataFromHollvane(const std::string& FullPathAndFilename);
+    // The sibling's width and length less one joint for every whole module of cell size and joint.
+    float HollvaneDataMaxWidth(int32_t UserDefinedPerimeterPaverWidth) const;
+    float HollvaneDataMaxHeight(int32_t UserDefinedPerimeterPaverHeight) const;
+    // Replaces the polygon (its cells stay excluded) with the sibling's outline, converted to the grid
+    // of the given cell size and finished as drawn. Without an outline the polygon is left empty and
+    // not started, so no cell is excluded on its account.
+    void CommitHollvaneData(int32_t UserDefinedPerimeterPaverWidth, int32_t UserDefinedPerimeterPaverHeight);
+
+private:
+    static void ConvertHollvaneVertice(int32_t w, int32_t h, float X, float Y, float& XOut, float& YOut);
+
+    // Millimetres as the sibling measured them, joints not yet taken out.
+    float HollvaneMaxWidth = 0.0F;
+    float HollvaneMaxHeight = 0.0F;
+    std::array<float, 4> HollvaneBox{}; // kept as read; nothing uses it
+    std::vector<BoundaryXY> HollvaneVerticeList;
 };

@@ -119,6 +119,16 @@ bool ClassThePerimeter::NewPerimeter()
     return false;
 }
 
+void ClassThePerimeter::ForgetPerimeter()
+{
+    PaverList.clear();
+    DiscardFillMap();
+    ReadIndex = 1;
+    State = PerimeterNotBuilt;
+    MaxWidth = 0;
+    MaxHeight = 0;
+}
+
 void ClassThePerimeter::ClearAllUserDefinedPerimeterPavers()
 {
     ThePlatform.Busy.StartBusy();

@@ -56,6 +56,10 @@ public:
     // Frames the current grid afresh, with no excluded cells; the polygon forgets its recorded cells
     // and the snap tolerance follows the new grid. Always false.
     bool NewPerimeter();
+    // Forgets the frame and every excluded cell and leaves the perimeter not built, as at start-up,
+    // so that a design file that failed to load leaves nothing half-built to run or save. The
+    // boundaries are the caller's to clear.
+    void ForgetPerimeter();
     void ClearAllUserDefinedPerimeterPavers();
     // Always false. A rectangle whose frame blocks would not fit their 16-bit sizes gets no frame.
     bool Build4BlockPerimeter(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);

@@ -199,6 +199,16 @@ bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
 
 bool ClassTheProblem::SetDimensions(int32_t widthInMM, int32_t heightInMM)
 {
+    return StoreDimensions(widthInMM, heightInMM, true);
+}
+
+bool ClassTheProblem::SetStoredDimensions(int32_t widthInMM, int32_t heightInMM)
+{
+    return StoreDimensions(widthInMM, heightInMM, false);
+}
+
+bool ClassTheProblem::StoreDimensions(int32_t widthInMM, int32_t heightInMM, bool offerSwap)
+{
     std::string message;
     bool error = false;
     const auto addLine = [&message, &error](const std::string& line) {
@@ -223,8 +233,8 @@ bool ClassTheProblem::SetDimensions(int32_t widthInMM, int32_t heightInMM)
     }
 
     bool swap = false;
-    if (SiblingOperationInForce.getHWZ6Operation() == SiblingOperationNone && widthInMM < heightInMM &&
-        !error) {
+    if (offerSwap && SiblingOperationInForce.getHWZ6Operation() == SiblingOperationNone &&
+        widthInMM < heightInMM && !error) {
         // The screen is wider than tall, so a design laid out landscape uses it best.
         const std::string question = std::string("The width should always be greater than (or equal to)") +
                                      " the length in order to best match the display width / height." +

@@ -61,6 +61,10 @@ public:
     bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
 
     bool SetDimensions(int32_t widthInMM, int32_t heightInMM);
+    // The same limits and error report, but the values are taken as they are: a design read back
+    // from its file keeps the width and length it was saved with, and the user is never asked to
+    // swap them.
+    bool SetStoredDimensions(int32_t widthInMM, int32_t heightInMM);
     bool GetDimensions(int32_t& widthInMM, int32_t& heightInMM) const;
     int32_t GetProblemWidthInMM() const { return WidthInMM; }
     int32_t GetProblemHeightInMM() const { return HeightInMM; }
@@ -86,6 +90,7 @@ public:
 
 private:
     void ClearBothLists();
+    bool StoreDimensions(int32_t widthInMM, int32_t heightInMM, bool offerSwap);
     bool WriteSelected(int16_t width, int16_t height);
     void FailTooManyElements();
     int16_t FindUsedPaverByArea(double startArea, bool largest) const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -45,12 +47,39 @@ struct MessageBoxRequest
     int DefaultButton = 1; // 1-based position of the button that Enter presses
 };
 
+// What the Open and Save As dialogs offer.
+struct FileDialogRequest
+{
+    std::string Title;
+    std::vector<std::string> Filters; // "Name (*.a *.b)", in the order they are offered
+    std::size_t SelectedFilter = 0;   // index into Filters of the one selected at first
+    std::string DefaultExtension;     // without the dot; added to a name typed without one
+    std::string InitialFolder;
+};
+
+enum class FileDialogOutcome
+{
+    Chosen,
+    Cancelled,
+    Failed // the dialog could not be shown or gave no usable name
+};
+
+struct FileDialogAnswer
+{
+    FileDialogOutcome Outcome = FileDialogOutcome::Cancelled;
+    std::string Path; // the full path when a file was chosen
+};
+
 // Modal boxes that stop the program until the user answers.
 class Dialogs
 {
 public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer ShowMessage(const MessageBoxRequest& request) = 0;
+    // An existing file, in a folder that exists.
+    virtual FileDialogAnswer ShowOpenDialog(const FileDialogRequest& request) = 0;
+    // A name to save under; the dialog asks before an existing file is chosen for replacing.
+    virtual FileDialogAnswer ShowSaveDialog(const FileDialogRequest& request) = 0;
 };
 
 // The box most of the program shows: the program's title, one icon, one set of buttons.

@@ -11,6 +11,9 @@ public:
     virtual ~Files() = default;
     // The program folder without a trailing separator.
     virtual std::string ProgramFolder() const = 0;
+    // The user's home folder without a trailing separator: where the export report for the
+    // sibling program goes.
+    virtual std::string HomeFolder() const = 0;
 };
 
 // Joins a folder and a relative name with one '/'.

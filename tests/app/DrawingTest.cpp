@@ -21,7 +21,6 @@ class DrawingTest : public ::testing::Test
 protected:
     DrawingTest()
     {
-        World.SiblingOperationInForce.Operation = SiblingOperationNew;
         // Essolt's 750 mm stone: 3 x 3 cells of 750 mm.
         EXPECT_TRUE(support::DefineDesign(World.CurrentProblem, FamilyEssolt, {9}, 2310, 2310));
         World.ThePerimeter.NewPerimeter();
@@ -154,7 +153,6 @@ TEST(Globals, UndoSavesThePerimeterBeforeTheLayout)
 {
     platform::headless::HeadlessPlatform headless;
     Globals world(headless.Bundle());
-    world.SiblingOperationInForce.Operation = SiblingOperationNew;
     ASSERT_TRUE(support::DefineDesign(world.CurrentProblem, FamilyEssolt, {9}, 2310, 2310));
     world.ThePerimeter.NewPerimeter();
     world.CurrentProblem.PushUndo();

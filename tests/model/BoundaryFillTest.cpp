@@ -129,7 +129,6 @@ class BoundaryFillTest : public ::testing::Test
 protected:
     BoundaryFillTest()
     {
-        World.SiblingOperationInForce.Operation = SiblingOperationNew;
         World.CurrentProblem.AttachUndoParticipants({&World.ThePerimeter, &World.TheSolution, &Steps});
     }
 

@@ -18,7 +18,6 @@ TEST(BoundaryXor, DrawingTheBoundariesTwiceRestoresThePicture)
     const platform::Platform bundle{headless.Dialogs,  headless.Events, headless.Time, headless.Random,
                                     headless.TheFiles, surface,         headless.Busy};
     Globals world(bundle);
-    world.SiblingOperationInForce.Operation = SiblingOperationNew;
     ASSERT_TRUE(support::DefineDesign(world.CurrentProblem, FamilyEssolt, {1}, 4800, 3200));
     world.ThePerimeter.NewPerimeter();
     ClassBoundary& boundary = world.ThePerimeter.Boundary;

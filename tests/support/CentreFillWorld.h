@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -98,15 +99,15 @@ inline std::vector<Block> ReadLayout(ClassTheSolution& solution)
 class FillWorld
 {
 public:
-    explicit FillWorld(uint64_t seed = 20050601) : Headless(seed)
-    {
-        // A sibling's new design is never asked to turn portrait into landscape.
-        World.SiblingOperationInForce.Operation = SiblingOperationNew;
-    }
+    explicit FillWorld(uint64_t seed = 20050601) : Headless(seed) {}
 
     // The design, with its perimeter framed and no cell excluded.
     bool Define(int32_t family, const EntryNumbers& used, int32_t widthInMM, int32_t heightInMM)
     {
+        // Landscape, as the wizard would have the user turn it, so no question is asked.
+        if (widthInMM < heightInMM) {
+            std::swap(widthInMM, heightInMM);
+        }
         if (!DefineDesign(World.CurrentProblem, family, used, widthInMM, heightInMM)) {
             return false;
         }

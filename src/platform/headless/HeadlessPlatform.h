@@ -76,7 +76,9 @@ class FixedFiles final : public Files
 {
 public:
     std::string Folder = "/opt/tessaly";
+    std::string Home = "/home/tessaly";
     std::string ProgramFolder() const override { return Folder; }
+    std::string HomeFolder() const override { return Home; }
 };
 
 // Owns one scripted implementation of each interface and hands them out as a bundle.

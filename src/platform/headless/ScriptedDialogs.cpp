@@ -70,9 +70,46 @@ MessageAnswer ScriptedDialogs::ShowMessage(const MessageBoxRequest& request)
     return e.Answer;
 }
 
+void ScriptedDialogs::ChooseFile(const std::string& path)
+{
+    FileScript.push_back(FileDialogAnswer{FileDialogOutcome::Chosen, path});
+}
+
+void ScriptedDialogs::CancelFileDialog()
+{
+    FileScript.push_back(FileDialogAnswer{FileDialogOutcome::Cancelled, {}});
+}
+
+void ScriptedDialogs::FailFileDialog()
+{
+    FileScript.push_back(FileDialogAnswer{FileDialogOutcome::Failed, {}});
+}
+
+FileDialogAnswer ScriptedDialogs::ShowOpenDialog(const FileDialogRequest& request)
+{
+    return AnswerFileDialog(false, request);
+}
+
+FileDialogAnswer ScriptedDialogs::ShowSaveDialog(const FileDialogRequest& request)
+{
+    return AnswerFileDialog(true, request);
+}
+
+FileDialogAnswer ScriptedDialogs::AnswerFileDialog(bool saving, const FileDialogRequest& request)
+{
+    ShownFileDialogs.push_back(ShownFileDialog{saving, request});
+    if (FileScript.empty()) {
+        MismatchReports.push_back("unscripted file dialog: " + request.Title);
+        return FileDialogAnswer{};
+    }
+    const FileDialogAnswer answer = FileScript.front();
+    FileScript.pop_front();
+    return answer;
+}
+
 bool ScriptedDialogs::AllMet() const
 {
-    return Script.empty() && MismatchReports.empty();
+    return Script.empty() && FileScript.empty() && MismatchReports.empty();
 }
 
 } // namespace platform::headless

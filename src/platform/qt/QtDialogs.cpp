@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -87,11 +88,48 @@ MessageAnswer ShowMessageBox(QWidget* parent, const MessageBoxRequest& request)
     return buttons.size() == 1 ? buttons.front().second : MessageAnswer::Cancel;
 }
 
+FileDialogAnswer ShowFileDialog(QWidget* parent, const FileDialogRequest& request, bool saving)
+{
+    QFileDialog dialog(parent, QString::fromStdString(request.Title),
+                       QString::fromStdString(request.InitialFolder));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open: an existing file only. Save: any name; the dialog asks before replacing a file.
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& filter : request.Filters) {
+        filters << QString::fromStdString(filter);
+    }
+    dialog.setNameFilters(filters);
+    if (request.SelectedFilter < request.Filters.size()) {
+        dialog.selectNameFilter(filters.at(static_cast<qsizetype>(request.SelectedFilter)));
+    }
+    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+
+    if (dialog.exec() != QDialog::Accepted) {
+        return FileDialogAnswer{FileDialogOutcome::Cancelled, {}};
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) {
+        return FileDialogAnswer{FileDialogOutcome::Failed, {}};
+    }
+    return FileDialogAnswer{FileDialogOutcome::Chosen, chosen.front().toStdString()};
+}
+
 } // namespace
 
 MessageAnswer QtDialogs::ShowMessage(const MessageBoxRequest& request)
 {
     return ShowMessageBox(Parent, request);
+}
+
+FileDialogAnswer QtDialogs::ShowOpenDialog(const FileDialogRequest& request)
+{
+    return ShowFileDialog(Parent, request, false);
+}
+
+FileDialogAnswer QtDialogs::ShowSaveDialog(const FileDialogRequest& request)
+{
+    return ShowFileDialog(Parent, request, true);
 }
 
 } // namespace platform::qt

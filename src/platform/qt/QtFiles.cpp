@@ -13,4 +13,9 @@ std::string QtFiles::ProgramFolder() const
     return folder.toStdString();
 }
 
+std::string QtFiles::HomeFolder() const
+{
+    return QDir::cleanPath(QDir::homePath()).toStdString();
+}
+
 } // namespace platform::qt

@@ -10,6 +10,7 @@ class QtFiles final : public Files
 {
 public:
     std::string ProgramFolder() const override;
+    std::string HomeFolder() const override;
 };
 
 } // namespace platform::qt
