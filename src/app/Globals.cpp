@@ -14,6 +14,7 @@ Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLin
     CurrentProblem.AttachUndoParticipants({&ThePerimeter, &TheSolution});
     ThePerimeter.AttachDisplay(&TheDisplay, &PaverColour);
     TheSolution.AttachPlatform(ThePlatform);
+    TheSolution.AttachThinClientMode(&ThinClientMode);
     TheSolution.AttachDisplay(&TheDisplay, &PaverColour);
     TheSolution.AttachPerimeter(&ThePerimeter);
     TheDisplay.AttachSolution(&TheSolution);

@@ -2,13 +2,19 @@
 
 #include "layout/ClassFlagHandler.h"
 #include "model/PaverRecord.h"
+#include "platform/Platform.h"
 #include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
+class CentreFillWindow;
+class CentreFillWindowControl;
+class ClassCentreFill;
 class ClassDisplay;
 class ClassPaverColour;
 class ClassTheProblem;
@@ -18,8 +24,15 @@ namespace platform {
 class Dialogs;
 class EventPump;
 class ProgressBar;
-struct Platform;
 } // namespace platform
+
+// How a replace of the highlighted pavers ended. The numbers are fixed.
+enum ReplaceResult : int32_t
+{
+    ReplaceDone = 0,    // accepted, cancelled at the question, or nothing highlighted
+    ReplaceRefused = 1, // the group cannot be replaced, or the user declined the large area
+    ReplaceStopped = 2  // the user stopped the fill
+};
 
 // The placed-paver layout of the design in use. Records keep the order in which they were appended,
 // and that order is the drawing order: later records are drawn over earlier ones.
@@ -50,6 +63,13 @@ public:
     void AttachPlatform(const platform::Platform& platform);
     // The status panel's progress bar, which the overlap members move as they go; null detaches.
     void AttachProgressBar(platform::ProgressBar* progressBar) { TheProgressBar = progressBar; }
+    // The fill progress window the replace draws its fills in, and the handle it opens, places and
+    // closes it by. Either may be null: without a window the fills are not seen, without the handle
+    // the window is left as the replace found it.
+    void AttachCentreFillWindow(CentreFillWindow* window, CentreFillWindowControl* control);
+    // The program's thin-client switch, read at every replace; until it is attached the replace draws
+    // as it fills.
+    void AttachThinClientMode(const bool* thinClientMode) { ThinClientMode = thinClientMode; }
 
     // Empties the layout, the clipboard and both backups and clears the stop flag; always false.
     bool NewSolution();
@@ -165,6 +185,16 @@ public:
     // origin at the point, each as a rubber band; a paver that would leave the grid is not drawn.
     void Draw_OutlineOfHighlightedPavers(int32_t PaverSpaceX, int32_t PaverSpaceY);
 
+    // Replaces the highlighted field pavers by a fresh random fill of the selected sizes over exactly the
+    // same ground, and asks the user whether to keep it, to try another or to give up. It takes its own
+    // undo step before it changes anything, so Undo brings back the layout however the replace ended.
+    // Every ending but acceptance leaves the layout as it was; accepted pavers arrive highlighted at
+    // the end of the list. The caller clears the stop flag first and redraws afterwards.
+    ReplaceResult ReplaceHighlightedPavers();
+    // The smallest X and the smallest Y of the highlighted records of any kind, each by itself;
+    // (0, 0) when nothing is highlighted.
+    void GetHighlightedXYClosestToOrigin(int32_t& X, int32_t& Y) const;
+
     // Places the highlighted block with its corner closest to the origin at the point. Highlighted
     // records of any kind move; the field pavers among them come to the front. A block that would
     // leave the grid is refused (false) and nothing moves. The list as it was before a move stays in
@@ -242,6 +272,48 @@ private:
     void ShowOverlapProgress(std::size_t count, std::size_t step);
     void GiveEventLoopATurn();
 
+    // The replace works on the layout list itself, cut down to the highlighted pavers and the pavers
+    // that share an edge with them (the block), moved to the origin and framed; the full layout waits in
+    // the current-list backup.
+
+    // Cuts the list down to the block, moves its corner to (0, 0) and stretches the neighbours towards
+    // the block's outer edges. Answers where the block's corner was; nothing when the block is too
+    // large for a frame whose sizes fit 16 bits.
+    std::optional<std::pair<int32_t, int32_t>> KeepHighlightedAndTouchingPavers();
+    // Stretches every neighbour whose open side faces a record across an empty gap; false when some
+    // open side could not be closed.
+    bool CloseGapsAroundHighlightedPavers();
+    bool ClosePaverGapAbove(std::size_t i);
+    bool ClosePaverGapRight(std::size_t i);
+    bool ClosePaverGapBelow(std::size_t i);
+    bool ClosePaverGapLeft(std::size_t i);
+    // A present record shares an area with the rectangle. The sizes are wider than a paver's, so a
+    // stretch can be tested before it is known to fit.
+    bool IsAnyPaverInArea(int32_t X, int32_t Y, int32_t W, int32_t H) const;
+    int32_t GetMaxRightOfAllPavers() const;
+    int32_t GetMaxBottomOfAllPavers() const;
+    void GetMinXYOfAllPavers(int32_t& X, int32_t& Y) const;
+    void OffsetAllPavers(int32_t dX, int32_t dY);
+    // Record j lies against the named side of record i over a stretch of positive length.
+    bool IsPaverTouchingTop(std::size_t i, std::size_t j) const;
+    bool IsPaverTouchingBottom(std::size_t i, std::size_t j) const;
+    bool IsPaverTouchingRight(std::size_t i, std::size_t j) const;
+    bool IsPaverTouchingLeft(std::size_t i, std::size_t j) const;
+    bool IsTouchedOnSide(std::size_t i,
+                         bool (ClassTheSolution::*touching)(std::size_t, std::size_t) const) const;
+
+    // The fill passes over the framed block, from the first fill to the user's last answer. The offset
+    // takes a point of the block back to where it lies in the layout.
+    ReplaceResult FillBlockUntilAnswered(int32_t OffsetX, int32_t OffsetY);
+    // True when the engine could never place a paver in the block as it stands.
+    bool IsFillStuckAtOnce(ClassCentreFill& engine);
+    ReplaceResult AcceptFill(ClassCentreFill& engine, int32_t OffsetX, int32_t OffsetY);
+    ReplaceResult RefuseReplace();
+    void PlaceFillWindow();
+    void ShowWorkingInFillWindow();
+    void HideFillWindow();
+    bool IsThinClient() const { return ThinClientMode != nullptr && *ThinClientMode; }
+
     int32_t EstimatedSide(bool across) const;
     int32_t EstimatedAlongEdge(bool alongTop) const;
     void SetColourOfPaver(const PaverRecord& record, int32_t family);
@@ -256,6 +328,11 @@ private:
     platform::Dialogs* TheDialogs = nullptr;
     platform::EventPump* Events = nullptr;
     platform::ProgressBar* TheProgressBar = nullptr;
+    // The whole bundle, which a replace hands to its centre fill.
+    std::optional<platform::Platform> ThePlatform;
+    CentreFillWindow* FillWindow = nullptr;
+    CentreFillWindowControl* FillWindowControl = nullptr;
+    const bool* ThinClientMode = nullptr;
 
     std::vector<PaverRecord> PaverList;
     std::vector<PaverRecord> SolutionBackup;
