@@ -1,21 +1,28 @@
-// What a Run costs: a whole headless Run of the largest design (20 m x 20 m) with every size of a
-// family selected, with and without a fifth of the cells taken out by a circle, and the cost of one
-// step of the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300.
+// What a Run costs, with the engine and with the plain search side by side on the same designs and
+// seeds: a whole headless Run of the largest design (20 m x 20 m) with every size of a family
+// selected, with and without a fifth of the cells taken out by a circle, and the cost of one step of
+// the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300 on 3 m x 3 m.
 //
 // Nothing is drawn and the event loop is never given a turn: only the search and its bookkeeping
-// are measured. Each repetition fills a layout from a seed of its own; the median is the figure.
+// are measured. Both searches run from each of a fixed set of seeds, each in a world of its own, so
+// they take the same steps to the same layout. The figures are the medians over the seeds, and the
+// reported time is the engine's.
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/LiteralCentreFill.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +42,12 @@ public:
             Flags->SetAsyncStopFlagState();
         }
     }
+};
+
+enum class Search
+{
+    Literal,
+    Engine
 };
 
 struct BenchWorld
@@ -72,11 +85,15 @@ struct BenchWorld
         return true;
     }
 
-    RunFillResult Run()
+    std::unique_ptr<ClassCentreFill> MakeEngine(Search search)
     {
-        ClassCentreFill engine(World.ThePlatform, World.CurrentProblem, World.ThePerimeter, World.TheSolution,
-                               World.PaverColour, nullptr);
-        return FillLayoutSectionBySection(engine, World.CurrentProblem, World.TheSolution, true, nullptr);
+        if (search == Search::Literal) {
+            return std::make_unique<support::LiteralCentreFill>(World.ThePlatform, World.CurrentProblem,
+                                                                World.ThePerimeter, World.TheSolution,
+                                                                World.PaverColour, nullptr);
+        }
+        return std::make_unique<ClassCentreFill>(World.ThePlatform, World.CurrentProblem, World.ThePerimeter,
+                                                 World.TheSolution, World.PaverColour, nullptr);
     }
 
     platform::headless::HeadlessPlatform Headless;
@@ -87,104 +104,125 @@ struct BenchWorld
     Globals World{Bundle};
 };
 
-// Every Run of the program gets a seed of its own, so the repetitions of a benchmark see different
-// layouts.
-uint64_t NextSeed()
+struct Timing
 {
-    static uint64_t seed = 0;
-    return ++seed;
-}
+    double Seconds = 0.0;
+    int64_t Steps = 0;
+    int64_t Records = 0;
+    bool Completed = false;
+};
 
-void RunWholeDesign(benchmark::State& state, bool circle)
+struct Design
 {
-    const auto family = static_cast<int32_t>(state.range(0));
-    int64_t steps = 0;
-    int64_t records = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<BenchWorld>(NextSeed());
-        if (!world->Define(family, {}, 20000, 20000)) {
-            state.SkipWithError("the design was refused");
-            return;
-        }
-        if (circle) {
-            // Radius 5.05 m round the middle: about a fifth of the 400 m2.
-            world->World.ThePerimeter.AddUserDefinedPerimeterPaversInCircle(10000, 10000, 15046, 10000);
-        }
-        world->Pump.StopAfter = 50'000'000;
-        world->Pump.Steps = 0;
-        state.ResumeTiming();
-        const RunFillResult result = world->Run();
-        state.PauseTiming();
-        if (result != RunFillResult::Completed) {
-            state.SkipWithError("the Run did not finish within its step limit");
-            return;
-        }
-        steps += world->Pump.Steps;
-        records += world->World.TheSolution.GetPaverCount();
-        world.reset();
-        state.ResumeTiming();
+    int32_t Family;
+    std::initializer_list<int> Used;
+    int32_t Width;
+    int32_t Height;
+    bool Circle;
+    int64_t StopAfter;
+};
+
+// One Run of one search on a world of its own; only the Run is timed.
+Timing TimeRun(const Design& d, Search search, uint64_t seed)
+{
+    Timing timing;
+    auto world = std::make_unique<BenchWorld>(seed);
+    if (!world->Define(d.Family, d.Used, d.Width, d.Height)) {
+        return timing;
     }
-    state.counters["steps"] =
-        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-    state.counters["records"] =
-        benchmark::Counter(static_cast<double>(records), benchmark::Counter::kAvgIterations);
+    if (d.Circle) {
+        // Radius 5.05 m round the middle: about a fifth of the 400 m2.
+        world->World.ThePerimeter.AddUserDefinedPerimeterPaversInCircle(10000, 10000, 15046, 10000);
+    }
+    world->Pump.StopAfter = d.StopAfter;
+    world->Pump.Steps = 0;
+    std::unique_ptr<ClassCentreFill> engine = world->MakeEngine(search);
+    const auto start = std::chrono::steady_clock::now();
+    const RunFillResult result = FillLayoutSectionBySection(*engine, world->World.CurrentProblem,
+                                                            world->World.TheSolution, true, nullptr);
+    const auto end = std::chrono::steady_clock::now();
+    timing.Seconds = std::chrono::duration<double>(end - start).count();
+    timing.Steps = world->Pump.Steps;
+    timing.Records = world->World.TheSolution.GetPaverCount();
+    timing.Completed = result == RunFillResult::Completed;
+    return timing;
 }
 
-void BM_WholeRun20mBy20mAllSizes(benchmark::State& state)
+double Median(std::vector<double> values)
 {
-    RunWholeDesign(state, false);
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
-BENCHMARK(BM_WholeRun20mBy20mAllSizes)
+
+// Times both searches from each seed; the counters give the two medians per unit and their ratio.
+void CompareSearches(benchmark::State& state, const Design& d, int seeds, double perUnit, const char* unit)
+{
+    for (auto _ : state) {
+        std::vector<double> literal;
+        std::vector<double> engine;
+        int64_t steps = 0;
+        int64_t records = 0;
+        int completed = 0;
+        for (int s = 1; s <= seeds; ++s) {
+            const Timing plain = TimeRun(d, Search::Literal, static_cast<uint64_t>(s));
+            const Timing fast = TimeRun(d, Search::Engine, static_cast<uint64_t>(s));
+            const double plainUnits = plain.Steps > 0 ? static_cast<double>(plain.Steps) : 1.0;
+            const double fastUnits = fast.Steps > 0 ? static_cast<double>(fast.Steps) : 1.0;
+            literal.push_back(perUnit > 0 ? plain.Seconds / plainUnits : plain.Seconds);
+            engine.push_back(perUnit > 0 ? fast.Seconds / fastUnits : fast.Seconds);
+            steps += fast.Steps;
+            records += fast.Records;
+            completed += fast.Completed ? 1 : 0;
+        }
+        const double literalMedian = Median(literal);
+        const double engineMedian = Median(engine);
+        state.SetIterationTime(perUnit > 0 ? engineMedian * static_cast<double>(d.StopAfter) : engineMedian);
+        const double scale = perUnit > 0 ? perUnit : 1e3;
+        state.counters[std::string("literal_") + unit] = literalMedian * scale;
+        state.counters[std::string("engine_") + unit] = engineMedian * scale;
+        state.counters["ratio"] = engineMedian > 0 ? literalMedian / engineMedian : 0.0;
+        state.counters["steps"] = static_cast<double>(steps) / seeds;
+        state.counters["records"] = static_cast<double>(records) / seeds;
+        state.counters["completed"] = completed;
+    }
+}
+
+constexpr int WholeRunSeeds = 7;
+constexpr int64_t WholeRunStepLimit = 50'000'000;
+
+void BM_CentreFillWholeRun20mBy20mAllSizes(benchmark::State& state)
+{
+    const Design d{static_cast<int32_t>(state.range(0)), {}, 20000, 20000, false, WholeRunStepLimit};
+    CompareSearches(state, d, WholeRunSeeds, 0.0, "ms");
+}
+BENCHMARK(BM_CentreFillWholeRun20mBy20mAllSizes)
     ->DenseRange(0, FamilyCount - 1)
     ->ArgName("family")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime()
+    ->Iterations(1);
 
-void BM_WholeRun20mBy20mAllSizesCircleExcluded(benchmark::State& state)
+void BM_CentreFillWholeRun20mBy20mAllSizesCircleExcluded(benchmark::State& state)
 {
-    RunWholeDesign(state, true);
+    const Design d{static_cast<int32_t>(state.range(0)), {}, 20000, 20000, true, WholeRunStepLimit};
+    CompareSearches(state, d, WholeRunSeeds, 0.0, "ms");
 }
-BENCHMARK(BM_WholeRun20mBy20mAllSizesCircleExcluded)
+BENCHMARK(BM_CentreFillWholeRun20mBy20mAllSizesCircleExcluded)
     ->DenseRange(0, FamilyCount - 1)
     ->ArgName("family")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime()
+    ->Iterations(1);
 
 // Isbrok's 300 x 300 and 225 x 450 on 3 m x 3 m: a Run of a few hundred thousand to a few million
-// steps, each a full rescan of the section. The first StepsPerRun steps are timed.
-void BM_IsbrokStep(benchmark::State& state)
+// steps, each a full rescan of the section for the plain search. The first 100000 steps are timed;
+// the reported time is the engine's for all of them.
+void BM_CentreFillIsbrokStep(benchmark::State& state)
 {
-    constexpr int64_t StepsPerRun = 100'000;
-    int64_t steps = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<BenchWorld>(NextSeed());
-        if (!world->Define(FamilyIsbrok, {1, 2}, 3000, 3000)) {
-            state.SkipWithError("the design was refused");
-            return;
-        }
-        world->Pump.StopAfter = StepsPerRun;
-        world->Pump.Steps = 0;
-        state.ResumeTiming();
-        world->Run();
-        state.PauseTiming();
-        steps += world->Pump.Steps;
-        world.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(steps);
-    state.counters["seconds_per_step"] = benchmark::Counter(
-        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const Design d{FamilyIsbrok, {1, 2}, 3000, 3000, false, 100'000};
+    CompareSearches(state, d, 5, 1e6, "us_per_step");
 }
-BENCHMARK(BM_IsbrokStep)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CentreFillIsbrokStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "layout/ClassCentreFill.h"
 
 #include "common/MessageText.h"
+#include "layout/CentreFillLattice.h"
 #include "layout/CentreFillWindow.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassCatalogToPatch.h"
@@ -12,7 +13,9 @@
 #include "ui/ClassPaverColour.h"
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -46,15 +49,23 @@ int32_t BottomOf(const CentreFillPaverRecord& r)
     return r.Y + r.Height;
 }
 
+bool IsDummy(const CentreFillPaverRecord& r)
+{
+    return r.PerimState == PaverKindDummyPerimeter;
+}
+
 } // namespace
 
 ClassCentreFill::ClassCentreFill(const platform::Platform& platform, ClassTheProblem& currentProblem,
                                  const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
                                  const ClassPaverColour& paverColour, CentreFillWindow* window)
     : ThePlatform(platform), CurrentProblem(currentProblem), ThePerimeter(thePerimeter),
-      TheSolution(theSolution), PaverColour(paverColour), Window(window), VerticeList(ThePlatform.Random)
+      TheSolution(theSolution), PaverColour(paverColour), Window(window), VerticeList(ThePlatform.Random),
+      Lattice(std::make_unique<CentreFillLattice>())
 {
 }
+
+ClassCentreFill::~ClassCentreFill() = default;
 
 // ---- the paver list ---------------------------------------------------------------------------
 
@@ -64,7 +75,14 @@ bool ClassCentreFill::NewCentreFill()
     PaverUndoSnapshot.clear();
     PerimeterSnapshot.clear();
     PaverCursor = 1;
+    ListChanged();
     return false;
+}
+
+void ClassCentreFill::ListChanged()
+{
+    Lattice->Forget();
+    PatchExtent.reset();
 }
 
 bool ClassCentreFill::GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const
@@ -83,6 +101,11 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
         return false;
     }
     Pavers.push_back(record);
+    Lattice->Appended(record);
+    if (PatchExtent) {
+        PatchExtent->first = MaximumOf(PatchExtent->first, RightOf(record));
+        PatchExtent->second = MaximumOf(PatchExtent->second, BottomOf(record));
+    }
     return true;
 }
 
@@ -267,7 +290,7 @@ bool ClassCentreFill::SavePaverUndoSnapshot()
 
 bool ClassCentreFill::RestorePaverUndoSnapshot()
 {
-    Pavers = PaverUndoSnapshot;
+    ReplacePaverList(PaverUndoSnapshot);
     PaverUndoSnapshot.clear();
     return true;
 }
@@ -280,8 +303,15 @@ bool ClassCentreFill::SavePerimeterSnapshot()
 
 bool ClassCentreFill::RestorePerimeterSnapshot()
 {
-    Pavers = PerimeterSnapshot;
+    ReplacePaverList(PerimeterSnapshot);
     return true;
+}
+
+void ClassCentreFill::ReplacePaverList(const PaverList& list)
+{
+    Lattice->Replacing(list);
+    Pavers = list;
+    PatchExtent.reset();
 }
 
 // ---- normalising and handing over ---------------------------------------------------------------
@@ -298,24 +328,31 @@ int32_t ClassCentreFill::MaximumOf(int32_t first, int32_t second)
 
 int32_t ClassCentreFill::GetPatchWidth() const
 {
-    int32_t width = 0;
-    for (const CentreFillPaverRecord& record : Pavers) {
-        width = MaximumOf(width, RightOf(record));
-    }
-    return width;
+    return GetPatchExtent().first;
 }
 
 int32_t ClassCentreFill::GetPatchHeight() const
 {
-    int32_t height = 0;
-    for (const CentreFillPaverRecord& record : Pavers) {
-        height = MaximumOf(height, BottomOf(record));
+    return GetPatchExtent().second;
+}
+
+// Every scan asks for the extent; appends keep it, anything else makes it be found again.
+const std::pair<int32_t, int32_t>& ClassCentreFill::GetPatchExtent() const
+{
+    if (!PatchExtent) {
+        std::pair<int32_t, int32_t> extent{0, 0};
+        for (const CentreFillPaverRecord& record : Pavers) {
+            extent.first = MaximumOf(extent.first, RightOf(record));
+            extent.second = MaximumOf(extent.second, BottomOf(record));
+        }
+        PatchExtent = extent;
     }
-    return height;
+    return *PatchExtent;
 }
 
 void ClassCentreFill::PurgeDeletedPavers()
 {
+    ListChanged();
     std::size_t i = 0;
     while (i < Pavers.size()) {
         if (Pavers[i].DeleState != 0) {
@@ -356,6 +393,7 @@ bool ClassCentreFill::OffsetAllPavers(int32_t OffsetX, int32_t OffsetY)
         record.X += OffsetX;
         record.Y += OffsetY;
     }
+    ListChanged();
     return true;
 }
 
@@ -366,6 +404,7 @@ bool ClassCentreFill::DeletePerimeterAndNormalise()
             record.DeleState = 0;
         }
     }
+    ListChanged();
     PurgeDeletedPavers();
     int32_t minX = 0;
     int32_t minY = 0;
@@ -458,6 +497,17 @@ void ClassCentreFill::DisplayVerticeList()
 // ---- the search -----------------------------------------------------------------------------------
 
 CentreFillOutcome ClassCentreFill::CentreFill()
+{
+    int16_t width = 0;
+    int16_t height = 0;
+    CurrentProblem.GetSmallestPaver(width, height);
+    SmallestPaverInFill = {width, height};
+    const CentreFillOutcome outcome = RunSearch();
+    SmallestPaverInFill.reset();
+    return outcome;
+}
+
+CentreFillOutcome ClassCentreFill::RunSearch()
 {
     Drawer = std::make_unique<ClassCentreFillDisplay>(Window, PaverColour);
     const ClassCatalogToPatch converter;
@@ -602,11 +652,15 @@ bool ClassCentreFill::TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeTyp
 
 bool ClassCentreFill::IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const
 {
+    // A box without area clashes, if at all, only where it lies inside a record: the walk says.
+    if (W > 0 && H > 0 && Lattice->Ready(Pavers)) {
+        return Lattice->Clash(X, Y, W, H);
+    }
     const int64_t right = int64_t{X} + W;
     const int64_t bottom = int64_t{Y} + H;
     // Records marked for removal still count: during a fill there are none.
     for (const CentreFillPaverRecord& r : Pavers) {
-        if (r.PerimState == PaverKindDummyPerimeter) {
+        if (IsDummy(r)) {
             continue;
         }
         if (r.X < right && RightOf(r) > X && r.Y < bottom && BottomOf(r) > Y) {
@@ -622,7 +676,14 @@ bool ClassCentreFill::IsDeadEnd()
     // grid's lattice it fits exactly where the module fits.
     int16_t width = 0;
     int16_t height = 0;
-    CurrentProblem.GetSmallestPaver(width, height);
+    if (SmallestPaverInFill) {
+        std::tie(width, height) = *SmallestPaverInFill;
+    } else {
+        CurrentProblem.GetSmallestPaver(width, height);
+    }
+    if (width > 0 && height > 0 && Lattice->Ready(Pavers)) {
+        return Lattice->IsDeadEnd(VerticeList, width, height);
+    }
     VerticeList.GotoFirstVertice();
     int32_t x = 0;
     int32_t y = 0;
@@ -645,163 +706,99 @@ bool ClassCentreFill::IsDeadEnd()
 
 bool ClassCentreFill::IsNoPaverTopLeftAt(int32_t x, int32_t y) const
 {
-    for (const CentreFillPaverRecord& r : Pavers) {
-        if (r.X == x && r.Y == y) {
-            return false;
-        }
-    }
-    return true;
+    return IsNoPaverCornerAt(RecordCorner::TopLeft, x, y);
 }
 
 bool ClassCentreFill::IsNoPaverBottomLeftAt(int32_t x, int32_t y) const
 {
-    for (const CentreFillPaverRecord& r : Pavers) {
-        if (r.X == x && BottomOf(r) == y) {
-            return false;
-        }
-    }
-    return true;
+    return IsNoPaverCornerAt(RecordCorner::BottomLeft, x, y);
 }
 
 bool ClassCentreFill::IsNoPaverTopRightAt(int32_t x, int32_t y) const
 {
-    for (const CentreFillPaverRecord& r : Pavers) {
-        if (RightOf(r) == x && r.Y == y) {
-            return false;
-        }
-    }
-    return true;
+    return IsNoPaverCornerAt(RecordCorner::TopRight, x, y);
 }
 
 bool ClassCentreFill::IsNoPaverBottomRightAt(int32_t x, int32_t y) const
 {
+    return IsNoPaverCornerAt(RecordCorner::BottomRight, x, y);
+}
+
+bool ClassCentreFill::IsNoPaverCornerAt(RecordCorner corner, int32_t x, int32_t y) const
+{
+    if (Lattice->Ready(Pavers)) {
+        if (const std::optional<bool> found = Lattice->HasCorner(corner, x, y)) {
+            return !*found;
+        }
+    }
+    return IsNoPaverCornerAtByWalking(corner, x, y);
+}
+
+// Every record counts, whatever its kind or removal mark.
+bool ClassCentreFill::IsNoPaverCornerAtByWalking(RecordCorner corner, int32_t x, int32_t y) const
+{
     for (const CentreFillPaverRecord& r : Pavers) {
-        if (RightOf(r) == x && BottomOf(r) == y) {
+        if (CornerX(r, corner) == x && CornerY(r, corner) == y) {
             return false;
         }
     }
     return true;
 }
 
-// The four scanners pair every record A with every record B, dummy frame blocks left out of both.
-// For A's named corner P, strictly inside the patch, each B is given both of the scanner's tests;
-// the walk over B ends after the first B that added a vertex, which may have added two.
-
 void ClassCentreFill::ScanTopRightCorners(int32_t PW, int32_t PH)
 {
-    for (const CentreFillPaverRecord& a : Pavers) {
-        if (a.PerimState == PaverKindDummyPerimeter) {
-            continue;
-        }
-        const int32_t px = RightOf(a);
-        const int32_t py = a.Y;
-        bool added = false;
-        for (const CentreFillPaverRecord& b : Pavers) {
-            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
-                break;
-            }
-            if (b.PerimState == PaverKindDummyPerimeter) {
-                continue;
-            }
-            // B lies on A's top edge and reaches past A's right edge: open to the right and below.
-            if (BottomOf(b) == a.Y && b.X <= px && px < RightOf(b) && IsNoPaverTopLeftAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 1);
-                added = true;
-            }
-            // B stands against A's right edge and reaches above A's top: open to the left and above.
-            if (b.X == px && b.Y < a.Y && a.Y <= BottomOf(b) && IsNoPaverBottomRightAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 8);
-                added = true;
-            }
-        }
-    }
+    ScanCorners(CornerScans[0], PW, PH);
 }
 
 void ClassCentreFill::ScanBottomRightCorners(int32_t PW, int32_t PH)
 {
-    for (const CentreFillPaverRecord& a : Pavers) {
-        if (a.PerimState == PaverKindDummyPerimeter) {
-            continue;
-        }
-        const int32_t px = RightOf(a);
-        const int32_t py = BottomOf(a);
-        bool added = false;
-        for (const CentreFillPaverRecord& b : Pavers) {
-            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
-                break;
-            }
-            if (b.PerimState == PaverKindDummyPerimeter) {
-                continue;
-            }
-            // B lies under A and reaches past A's right edge: open to the right and above.
-            if (b.Y == py && b.X <= px && px < RightOf(b) && IsNoPaverBottomLeftAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 2);
-                added = true;
-            }
-            // B stands against A's right edge and reaches below A's bottom: open to the left and below.
-            if (b.X == px && b.Y <= py && py < BottomOf(b) && IsNoPaverTopRightAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 7);
-                added = true;
-            }
-        }
-    }
+    ScanCorners(CornerScans[1], PW, PH);
 }
 
 void ClassCentreFill::ScanBottomLeftCorners(int32_t PW, int32_t PH)
 {
-    for (const CentreFillPaverRecord& a : Pavers) {
-        if (a.PerimState == PaverKindDummyPerimeter) {
-            continue;
-        }
-        const int32_t px = a.X;
-        const int32_t py = BottomOf(a);
-        bool added = false;
-        for (const CentreFillPaverRecord& b : Pavers) {
-            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
-                break;
-            }
-            if (b.PerimState == PaverKindDummyPerimeter) {
-                continue;
-            }
-            // B lies under A and reaches past A's left edge: open to the left and above.
-            if (b.Y == py && b.X < px && px <= RightOf(b) && IsNoPaverBottomRightAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 6);
-                added = true;
-            }
-            // B stands against A's left edge and reaches below A's bottom: open to the right and below.
-            if (RightOf(b) == px && b.Y <= py && py < BottomOf(b) && IsNoPaverTopLeftAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 3);
-                added = true;
-            }
-        }
-    }
+    ScanCorners(CornerScans[2], PW, PH);
 }
 
 void ClassCentreFill::ScanTopLeftCorners(int32_t PW, int32_t PH)
 {
+    ScanCorners(CornerScans[3], PW, PH);
+}
+
+// Each scanner pairs every record A with every record B, dummy frame blocks left out of both. For
+// A's corner P, strictly inside the patch, each B is given both of the scanner's tests; the walk
+// over B ends after the first B that added a vertex, which may have added two. On a lattice the
+// index knows that B without the walk.
+void ClassCentreFill::ScanCorners(const CornerScan& scan, int32_t PW, int32_t PH)
+{
+    if (Lattice->Ready(Pavers)) {
+        Lattice->Scan(scan, PW, PH, VerticeList);
+        return;
+    }
     for (const CentreFillPaverRecord& a : Pavers) {
-        if (a.PerimState == PaverKindDummyPerimeter) {
+        if (IsDummy(a)) {
             continue;
         }
-        const int32_t px = a.X;
-        const int32_t py = a.Y;
-        bool added = false;
+        const int32_t px = CornerScanX(scan, a);
+        const int32_t py = CornerScanY(scan, a);
+        if (!(0 < px && px < PW && 0 < py && py < PH)) {
+            continue;
+        }
         for (const CentreFillPaverRecord& b : Pavers) {
-            if (added || !(0 < px && px < PW && 0 < py && py < PH)) {
-                break;
-            }
-            if (b.PerimState == PaverKindDummyPerimeter) {
+            if (IsDummy(b)) {
                 continue;
             }
-            // B lies on A's top edge and reaches past A's left edge: open to the left and below.
-            if (BottomOf(b) == py && b.X < px && px <= RightOf(b) && IsNoPaverTopRightAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 5);
+            bool added = false;
+            if (LiesAcross(scan, b, px, py) && IsNoPaverCornerAtByWalking(scan.AcrossCorner, px, py)) {
+                VerticeList.AddNewVertice(px, py, scan.AcrossType);
                 added = true;
             }
-            // B stands against A's left edge and reaches above A's top: open to the right and above.
-            if (RightOf(b) == px && b.Y < py && py <= BottomOf(b) && IsNoPaverBottomLeftAt(px, py)) {
-                VerticeList.AddNewVertice(px, py, 4);
+            if (StandsAgainst(scan, b, px, py) && IsNoPaverCornerAtByWalking(scan.AgainstCorner, px, py)) {
+                VerticeList.AddNewVertice(px, py, scan.AgainstType);
                 added = true;
+            }
+            if (added) {
+                break;
             }
         }
     }

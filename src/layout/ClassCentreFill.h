@@ -6,13 +6,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+class CentreFillLattice;
 class CentreFillWindow;
 class ClassPaverColour;
 class ClassThePerimeter;
 class ClassTheProblem;
 class ClassTheSolution;
+enum class RecordCorner;
+struct CornerScan;
 
 // One record of a section being filled: a frame strip, a copied excluded cell or a placed paver, in
 // the section's own millimetres (y downwards).
@@ -45,6 +50,12 @@ enum CentreFillOutcome : int32_t
 //
 // Records are counted from 1 in the order they were added. Sizes are 16-bit and positions 32-bit, as
 // in the layout; an operation whose result would not fit refuses and changes nothing.
+//
+// The search's questions of the list (the corner scanners, the corner lookups, the clash test and
+// the dead-end test) are answered from a lattice index that follows the list change by change (see
+// CentreFillLattice), and by walking the list pair by pair where the records are not on a lattice.
+// They are virtual so that an engine answering them by walking alone can be run side by side with
+// this one and be seen to give the same layout.
 class ClassCentreFill
 {
 public:
@@ -54,6 +65,7 @@ public:
                     const ClassPaverColour& paverColour, CentreFillWindow* window);
     ClassCentreFill(const ClassCentreFill&) = delete;
     ClassCentreFill& operator=(const ClassCentreFill&) = delete;
+    virtual ~ClassCentreFill();
 
     // Empties the paver list and both snapshots; the switches and the drawer stay. Always false.
     bool NewCentreFill();
@@ -89,23 +101,25 @@ public:
     int32_t GetPatchWidth() const;
     int32_t GetPatchHeight() const;
 
-    // The steps of the search. They are open so that tests, and any faster engine, can be checked
-    // against this one step by step.
+    // The steps of the search, open so that tests can drive and check them one by one.
     int32_t FindVertices();
     void ScanVertices(int32_t d);
-    void ScanTopRightCorners(int32_t PW, int32_t PH);
-    void ScanBottomRightCorners(int32_t PW, int32_t PH);
-    void ScanBottomLeftCorners(int32_t PW, int32_t PH);
-    void ScanTopLeftCorners(int32_t PW, int32_t PH);
+    virtual void ScanTopRightCorners(int32_t PW, int32_t PH);
+    virtual void ScanBottomRightCorners(int32_t PW, int32_t PH);
+    virtual void ScanBottomLeftCorners(int32_t PW, int32_t PH);
+    virtual void ScanTopLeftCorners(int32_t PW, int32_t PH);
     // mode 1 places the paver when it fits; any other mode only tests.
     bool TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeType, int16_t W, int16_t H, int32_t mode);
-    bool IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const;
-    bool IsDeadEnd();
-    bool IsNoPaverTopLeftAt(int32_t x, int32_t y) const;
-    bool IsNoPaverBottomLeftAt(int32_t x, int32_t y) const;
-    bool IsNoPaverTopRightAt(int32_t x, int32_t y) const;
-    bool IsNoPaverBottomRightAt(int32_t x, int32_t y) const;
+    virtual bool IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const;
+    virtual bool IsDeadEnd();
+    virtual bool IsNoPaverTopLeftAt(int32_t x, int32_t y) const;
+    virtual bool IsNoPaverBottomLeftAt(int32_t x, int32_t y) const;
+    virtual bool IsNoPaverTopRightAt(int32_t x, int32_t y) const;
+    virtual bool IsNoPaverBottomRightAt(int32_t x, int32_t y) const;
     ClassVertice& GetVerticeList() { return VerticeList; }
+
+protected:
+    const std::vector<CentreFillPaverRecord>& GetPaverRecords() const { return Pavers; }
 
 private:
     using PaverList = std::vector<CentreFillPaverRecord>;
@@ -116,11 +130,19 @@ private:
     bool RestorePaverUndoSnapshot();
     bool SavePerimeterSnapshot();
     bool RestorePerimeterSnapshot();
+    void ReplacePaverList(const PaverList& list);
+    const std::pair<int32_t, int32_t>& GetPatchExtent() const;
     void PurgeDeletedPavers();
     void GetMinimumPaverXY(int32_t& minX, int32_t& minY) const;
     bool OffsetAllPavers(int32_t OffsetX, int32_t OffsetY);
     static int32_t MinimumOf(int32_t first, int32_t second);
     static int32_t MaximumOf(int32_t first, int32_t second);
+
+    CentreFillOutcome RunSearch();
+    void ScanCorners(const CornerScan& scan, int32_t PW, int32_t PH);
+    bool IsNoPaverCornerAt(RecordCorner corner, int32_t x, int32_t y) const;
+    bool IsNoPaverCornerAtByWalking(RecordCorner corner, int32_t x, int32_t y) const;
+    void ListChanged();
 
     platform::Platform ThePlatform; // a bundle of references, cheap to keep by value
     ClassTheProblem& CurrentProblem;
@@ -138,4 +160,12 @@ private:
     bool ThinClient = false;
     // 1-based; wider than any count so that stepping past a full list cannot overflow.
     int64_t PaverCursor = 1;
+
+    // Derived from the list and kept in step with it; the queries, const as they are, bring them
+    // up to date.
+    std::unique_ptr<CentreFillLattice> Lattice;
+    mutable std::optional<std::pair<int32_t, int32_t>> PatchExtent;
+    // The smallest selected size, asked once per fill: the definition cannot change while a section
+    // is filled (the only re-entry is the progress window's Stop), and asking builds the catalogue.
+    std::optional<std::pair<int16_t, int16_t>> SmallestPaverInFill;
 };

@@ -17,12 +17,6 @@
 #include <utility>
 #include <vector>
 
-// Read back as points, not bytes, when a list differs.
-std::ostream& operator<<(std::ostream& out, const VerticeRecord& v)
-{
-    return out << "(" << v.X << ", " << v.Y << ", type " << v.VerticeType << ")";
-}
-
 namespace {
 
 using platform::headless::DrawCall;

@@ -8,6 +8,7 @@
 #include "layout/ClassCentreFill.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
+#include "support/LiteralCentreFill.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,13 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// Read back as points, not bytes, when a vertex list differs. Beside the record it prints, where
+// the test framework looks for it.
+inline std::ostream& operator<<(std::ostream& out, const VerticeRecord& v)
+{
+    return out << "(" << v.X << ", " << v.Y << ", type " << v.VerticeType << ")";
+}
 
 namespace support {
 
@@ -120,6 +128,14 @@ public:
     {
         return std::make_unique<ClassCentreFill>(World.ThePlatform, World.CurrentProblem, World.ThePerimeter,
                                                  World.TheSolution, World.PaverColour, window);
+    }
+
+    // The plain search, to run beside the engine in a world of its own with the same seed.
+    std::unique_ptr<ClassCentreFill> MakeLiteralEngine(CentreFillWindow* window = nullptr)
+    {
+        return std::make_unique<LiteralCentreFill>(World.ThePlatform, World.CurrentProblem,
+                                                   World.ThePerimeter, World.TheSolution, World.PaverColour,
+                                                   window);
     }
 
     platform::headless::HeadlessPlatform Headless;

@@ -1,0 +1,664 @@
+#include "layout/CentreFillLattice.h"
+
+#include "layout/ClassVertice.h"
+#include "model/PaverRecord.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+// Far more cells than a section or a replace patch needs (a 1.5 m section framed is under 10000 cells
+// even on a 25 mm lattice): a list spread wider than this is walked instead.
+constexpr int64_t MaxCells = int64_t{1} << 16;
+
+constexpr int32_t WordBits = 64;
+
+constexpr uint8_t AllScans = 0xF;
+
+// The bits of a word from column first to column last, both counted within the word.
+uint64_t WordMask(uint32_t first, uint32_t last)
+{
+    return (~uint64_t{0} << first) & (~uint64_t{0} >> (WordBits - 1 - last));
+}
+
+bool FitsInt32(int64_t value)
+{
+    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
+
+bool IsDummy(const CentreFillPaverRecord& r)
+{
+    return r.PerimState == PaverKindDummyPerimeter;
+}
+
+std::size_t ScanIndex(const CornerScan& scan)
+{
+    if (scan.Right) {
+        return scan.Below ? 1 : 0;
+    }
+    return scan.Below ? 2 : 3;
+}
+
+} // namespace
+
+int32_t CornerX(const CentreFillPaverRecord& r, RecordCorner corner)
+{
+    const bool right = corner == RecordCorner::TopRight || corner == RecordCorner::BottomRight;
+    return right ? r.X + r.Width : r.X;
+}
+
+int32_t CornerY(const CentreFillPaverRecord& r, RecordCorner corner)
+{
+    const bool bottom = corner == RecordCorner::BottomLeft || corner == RecordCorner::BottomRight;
+    return bottom ? r.Y + r.Height : r.Y;
+}
+
+int32_t CornerScanX(const CornerScan& scan, const CentreFillPaverRecord& a)
+{
+    return scan.Right ? a.X + a.Width : a.X;
+}
+
+int32_t CornerScanY(const CornerScan& scan, const CentreFillPaverRecord& a)
+{
+    return scan.Below ? a.Y + a.Height : a.Y;
+}
+
+// Reaching past P towards the scanner's side takes in P itself on that side's near edge and stops
+// short of it on the far one: B spans [X, X + Width) when the cell is right of P, (X, X + Width]
+// when it is left, and likewise down the page.
+bool LiesAcross(const CornerScan& scan, const CentreFillPaverRecord& b, int32_t px, int32_t py)
+{
+    const int32_t right = b.X + b.Width;
+    const int32_t edge = scan.Below ? b.Y : b.Y + b.Height;
+    const bool reaches = scan.Right ? (b.X <= px && px < right) : (b.X < px && px <= right);
+    return edge == py && reaches;
+}
+
+bool StandsAgainst(const CornerScan& scan, const CentreFillPaverRecord& b, int32_t px, int32_t py)
+{
+    const int32_t bottom = b.Y + b.Height;
+    const int32_t edge = scan.Right ? b.X : b.X + b.Width;
+    const bool reaches = scan.Below ? (b.Y <= py && py < bottom) : (b.Y < py && py <= bottom);
+    return edge == px && reaches;
+}
+
+// ---- following the list --------------------------------------------------------------------------
+
+void CentreFillLattice::Forget()
+{
+    Status = State::Stale;
+}
+
+void CentreFillLattice::Appended(const CentreFillPaverRecord& record)
+{
+    // Off the lattice or beyond it, the record needs a finer or larger one; over another record,
+    // none will do. Laying the list out afresh finds out which.
+    if (Status == State::Current && !Add(record)) {
+        Status = State::Stale;
+    }
+}
+
+void CentreFillLattice::Replacing(const PaverList& list)
+{
+    if (Status != State::Current) {
+        // Taking records back may have removed what made the list unusable.
+        Status = State::Stale;
+        return;
+    }
+    std::size_t shared = 0;
+    while (shared < Entries.size() && shared < list.size() && Entries[shared].Record == list[shared]) {
+        ++shared;
+    }
+    while (Entries.size() > shared) {
+        RemoveLast();
+    }
+    for (std::size_t i = shared; i < list.size(); ++i) {
+        if (!Add(list[i])) {
+            Status = State::Stale;
+            return;
+        }
+    }
+}
+
+bool CentreFillLattice::Prepare(const PaverList& list)
+{
+    if (Status == State::Unusable) {
+        return false;
+    }
+    return LayOut(list);
+}
+
+bool CentreFillLattice::LayOut(const PaverList& list)
+{
+    Entries.clear();
+    ToRefresh.clear();
+    EmittedVertices.clear();
+    for (std::vector<int32_t>& finders : Finders) {
+        finders.clear();
+    }
+    FoundForWidth = -1;
+    FoundForHeight = -1;
+    Status = State::Unusable;
+
+    bool any = false;
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+    for (const CentreFillPaverRecord& r : list) {
+        if (IsDummy(r)) {
+            continue;
+        }
+        if (r.Width <= 0 || r.Height <= 0) {
+            return false;
+        }
+        left = any ? std::min<int64_t>(left, r.X) : r.X;
+        top = any ? std::min<int64_t>(top, r.Y) : r.Y;
+        right = any ? std::max<int64_t>(right, int64_t{r.X} + r.Width) : int64_t{r.X} + r.Width;
+        bottom = any ? std::max<int64_t>(bottom, int64_t{r.Y} + r.Height) : int64_t{r.Y} + r.Height;
+        any = true;
+    }
+    OriginX = left;
+    OriginY = top;
+    Step = 0;
+    for (const CentreFillPaverRecord& r : list) {
+        if (!IsDummy(r)) {
+            Step = std::gcd(Step, std::gcd(int64_t{r.X} - left, int64_t{r.Y} - top));
+            Step = std::gcd(Step, std::gcd(int64_t{r.Width}, int64_t{r.Height}));
+        }
+    }
+    if (Step == 0) {
+        Step = 1; // only dummies, or nothing: an empty lattice
+    }
+    const int64_t columns = (right - left) / Step;
+    const int64_t rows = (bottom - top) / Step;
+    if (columns > MaxCells || rows > MaxCells || columns * rows > MaxCells) {
+        return false;
+    }
+    Columns = static_cast<int32_t>(columns);
+    Rows = static_cast<int32_t>(rows);
+    WordsPerRow = (Columns + WordBits - 1) / WordBits;
+    Owner.assign(static_cast<std::size_t>(columns * rows), -1);
+    Occupied.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(WordsPerRow), 0);
+    for (std::vector<int32_t>& counts : Corners) {
+        counts.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), 0);
+    }
+
+    Status = State::Current;
+    for (const CentreFillPaverRecord& r : list) {
+        // Every record is on this lattice, so only an overlap can refuse one.
+        if (!Add(r)) {
+            Status = State::Unusable;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
+{
+    Entry e;
+    e.Record = record;
+    e.Column = {LatticeColumn(record.X), LatticeColumn(int64_t{record.X} + record.Width)};
+    e.Row = {LatticeRow(record.Y), LatticeRow(int64_t{record.Y} + record.Height)};
+    if (IsDummy(record)) {
+        for (int32_t column : e.Column) {
+            for (int32_t row : e.Row) {
+                if (column >= 0 && row >= 0) {
+                    MarkAround(column, row);
+                }
+            }
+        }
+    } else {
+        const bool onLattice = e.Column[0] >= 0 && e.Column[1] >= 0 && e.Row[0] >= 0 && e.Row[1] >= 0;
+        if (record.Width <= 0 || record.Height <= 0 || !onLattice ||
+            IsTaken(e.Column[0], e.Column[1], e.Row[0], e.Row[1])) {
+            return false;
+        }
+        Occupy(e, static_cast<int32_t>(Entries.size()), true);
+        MarkNeighbours(e);
+    }
+    CountCorners(e, 1);
+    e.StaleScans = AllScans;
+    ToRefresh.push_back(static_cast<int32_t>(Entries.size()));
+    Entries.push_back(e);
+    return true;
+}
+
+void CentreFillLattice::RemoveLast()
+{
+    const Entry e = Entries.back();
+    Entries.pop_back();
+    // The last entry is the last finder wherever it is one.
+    for (std::vector<int32_t>& finders : Finders) {
+        if (!finders.empty() && finders.back() == static_cast<int32_t>(Entries.size())) {
+            finders.pop_back();
+        }
+    }
+    if (IsDummy(e.Record)) {
+        for (int32_t column : e.Column) {
+            for (int32_t row : e.Row) {
+                if (column >= 0 && row >= 0) {
+                    MarkAround(column, row);
+                }
+            }
+        }
+    } else {
+        Occupy(e, -1, false);
+        MarkNeighbours(e);
+    }
+    CountCorners(e, -1);
+}
+
+// ---- the lattice -----------------------------------------------------------------------------------
+
+int32_t CentreFillLattice::LatticeColumn(int64_t x) const
+{
+    const int64_t offset = x - OriginX;
+    if (offset < 0 || offset % Step != 0 || offset / Step > Columns) {
+        return -1;
+    }
+    return static_cast<int32_t>(offset / Step);
+}
+
+int32_t CentreFillLattice::LatticeRow(int64_t y) const
+{
+    const int64_t offset = y - OriginY;
+    if (offset < 0 || offset % Step != 0 || offset / Step > Rows) {
+        return -1;
+    }
+    return static_cast<int32_t>(offset / Step);
+}
+
+std::size_t CentreFillLattice::PointSlot(int32_t column, int32_t row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(Columns + 1) +
+           static_cast<std::size_t>(column);
+}
+
+void CentreFillLattice::Occupy(const Entry& e, int32_t owner, bool take)
+{
+    const auto first = static_cast<uint32_t>(e.Column[0]);
+    const auto last = static_cast<uint32_t>(e.Column[1] - 1);
+    for (int32_t row = e.Row[0]; row < e.Row[1]; ++row) {
+        const auto cells = Owner.begin() + static_cast<std::ptrdiff_t>(row) * Columns;
+        std::fill(cells + e.Column[0], cells + e.Column[1], owner);
+        uint64_t* words = RowWords(row);
+        for (uint32_t w = first / WordBits; w <= last / WordBits; ++w) {
+            const uint64_t mask = WordMask(w == first / WordBits ? first % WordBits : 0,
+                                           w == last / WordBits ? last % WordBits : WordBits - 1);
+            words[w] = take ? (words[w] | mask) : (words[w] & ~mask);
+        }
+    }
+}
+
+uint64_t* CentreFillLattice::RowWords(int32_t row)
+{
+    return Occupied.data() + static_cast<std::ptrdiff_t>(row) * WordsPerRow;
+}
+
+const uint64_t* CentreFillLattice::RowWords(int32_t row) const
+{
+    return Occupied.data() + static_cast<std::ptrdiff_t>(row) * WordsPerRow;
+}
+
+// The first occupied cell of the row from column to lastColumn, or lastColumn + 1.
+int32_t CentreFillLattice::NextTaken(int32_t row, int32_t column, int32_t lastColumn) const
+{
+    const uint64_t* words = RowWords(row);
+    for (int32_t w = column / WordBits; w <= lastColumn / WordBits; ++w) {
+        uint64_t bits = words[w];
+        if (w == column / WordBits) {
+            bits &= ~uint64_t{0} << (column % WordBits);
+        }
+        if (bits != 0) {
+            return std::min(lastColumn + 1, w * WordBits + std::countr_zero(bits));
+        }
+    }
+    return lastColumn + 1;
+}
+
+bool CentreFillLattice::IsCellTaken(int32_t column, int32_t row) const
+{
+    const uint64_t word = RowWords(row)[column / WordBits];
+    return ((word >> (column % WordBits)) & 1) != 0;
+}
+
+void CentreFillLattice::CountCorners(const Entry& e, int32_t by)
+{
+    const std::array<RecordCorner, 4> corners = {RecordCorner::TopLeft, RecordCorner::TopRight,
+                                                 RecordCorner::BottomLeft, RecordCorner::BottomRight};
+    for (RecordCorner corner : corners) {
+        const bool right = corner == RecordCorner::TopRight || corner == RecordCorner::BottomRight;
+        const bool bottom = corner == RecordCorner::BottomLeft || corner == RecordCorner::BottomRight;
+        const int32_t column = e.Column[right ? 1 : 0];
+        const int32_t row = e.Row[bottom ? 1 : 0];
+        if (column >= 0 && row >= 0) {
+            Corners[static_cast<std::size_t>(corner)][PointSlot(column, row)] += by;
+        }
+    }
+}
+
+// A record's finding for a scanner depends on the cell diagonally beyond the scanned corner and on
+// the corners counted at it. A record coming or going changes either only where that corner lies on
+// the record's edge, and only for records with a cell in the ring round it. The walk along the ring
+// steps over each neighbour's cells at once.
+void CentreFillLattice::MarkNeighbours(const Entry& e)
+{
+    const PointBox touched{e.Column[0], e.Row[0], e.Column[1], e.Row[1]};
+    const int32_t left = std::max(e.Column[0] - 1, 0);
+    const int32_t right = std::min(e.Column[1], Columns - 1);
+    const int32_t top = std::max(e.Row[0] - 1, 0);
+    const int32_t bottom = std::min(e.Row[1], Rows - 1);
+    for (int32_t row : {e.Row[0] - 1, e.Row[1]}) {
+        if (row < 0 || row >= Rows) {
+            continue;
+        }
+        for (int32_t column = NextTaken(row, left, right); column <= right;
+             column = NextTaken(row, column, right)) {
+            const int32_t owner = MarkOwner(column, row, touched);
+            column = Entries[static_cast<std::size_t>(owner)].Column[1];
+            if (column > right) {
+                break;
+            }
+        }
+    }
+    for (int32_t column : {e.Column[0] - 1, e.Column[1]}) {
+        if (column < 0 || column >= Columns) {
+            continue;
+        }
+        for (int32_t row = top; row <= bottom; ++row) {
+            if (IsCellTaken(column, row)) {
+                row = Entries[static_cast<std::size_t>(MarkOwner(column, row, touched))].Row[1] - 1;
+            }
+        }
+    }
+}
+
+// A dummy only changes the corners counted at its own corners.
+void CentreFillLattice::MarkAround(int32_t column, int32_t row)
+{
+    const PointBox touched{column, row, column, row};
+    MarkOwner(column - 1, row - 1, touched);
+    MarkOwner(column, row - 1, touched);
+    MarkOwner(column - 1, row, touched);
+    MarkOwner(column, row, touched);
+}
+
+// Marks the scanners of the cell's owner whose corner lies in the box; answers the owner.
+int32_t CentreFillLattice::MarkOwner(int32_t column, int32_t row, const PointBox& touched)
+{
+    if (column < 0 || row < 0 || column >= Columns || row >= Rows) {
+        return -1;
+    }
+    const int32_t owner = Owner[static_cast<std::size_t>(row) * static_cast<std::size_t>(Columns) +
+                                static_cast<std::size_t>(column)];
+    if (owner < 0) {
+        return -1;
+    }
+    Entry& a = Entries[static_cast<std::size_t>(owner)];
+    const bool left = a.Column[0] >= touched.Left && a.Column[0] <= touched.Right;
+    const bool right = a.Column[1] >= touched.Left && a.Column[1] <= touched.Right;
+    const bool top = a.Row[0] >= touched.Top && a.Row[0] <= touched.Bottom;
+    const bool bottom = a.Row[1] >= touched.Top && a.Row[1] <= touched.Bottom;
+    // In the order of CornerScans: top-right, bottom-right, bottom-left, top-left.
+    const auto scans = static_cast<uint8_t>((right && top ? 1U : 0U) | (right && bottom ? 2U : 0U) |
+                                            (left && bottom ? 4U : 0U) | (left && top ? 8U : 0U));
+    if (scans != 0) {
+        if (a.StaleScans == 0) {
+            ToRefresh.push_back(owner);
+        }
+        a.StaleScans |= scans;
+    }
+    return owner;
+}
+
+// ---- the queries -------------------------------------------------------------------------------------
+
+bool CentreFillLattice::Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const
+{
+    const int64_t width = int64_t{Columns} * Step;
+    const int64_t height = int64_t{Rows} * Step;
+    const int64_t left = int64_t{X} - OriginX;
+    const int64_t top = int64_t{Y} - OriginY;
+    const int64_t right = std::min(left + W, width);
+    const int64_t bottom = std::min(top + H, height);
+    // Beyond the lattice there is no record to clash with.
+    if (right <= 0 || bottom <= 0 || left >= width || top >= height) {
+        return false;
+    }
+    // The cells the box shares area with, the last ones exclusive. The lattice spans less than
+    // 2^31 mm, so the divisions can be made in 32 bits.
+    const auto step = static_cast<uint32_t>(Step);
+    const auto firstColumn = static_cast<int32_t>(left <= 0 ? 0 : static_cast<uint32_t>(left) / step);
+    const auto endColumn = static_cast<int32_t>((static_cast<uint32_t>(right) + step - 1) / step);
+    const auto firstRow = static_cast<int32_t>(top <= 0 ? 0 : static_cast<uint32_t>(top) / step);
+    const auto endRow = static_cast<int32_t>((static_cast<uint32_t>(bottom) + step - 1) / step);
+    return IsTaken(firstColumn, endColumn, firstRow, endRow);
+}
+
+// Whether any cell of the block, clipped to the lattice, is occupied; the ends are exclusive.
+bool CentreFillLattice::IsTaken(int32_t firstColumn, int32_t endColumn, int32_t firstRow,
+                                int32_t endRow) const
+{
+    firstColumn = std::max(firstColumn, 0);
+    firstRow = std::max(firstRow, 0);
+    endColumn = std::min(endColumn, Columns);
+    endRow = std::min(endRow, Rows);
+    if (firstColumn >= endColumn || firstRow >= endRow) {
+        return false;
+    }
+    const auto first = static_cast<uint32_t>(firstColumn);
+    const auto last = static_cast<uint32_t>(endColumn - 1);
+    const uint32_t firstWord = first / WordBits;
+    const uint32_t lastWord = last / WordBits;
+    const uint64_t* words = RowWords(firstRow);
+    if (firstWord == lastWord) {
+        // Sections are narrower than a word: one test per row.
+        const uint64_t mask = WordMask(first % WordBits, last % WordBits);
+        for (int32_t row = firstRow; row < endRow; ++row, words += WordsPerRow) {
+            if ((words[firstWord] & mask) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int32_t row = firstRow; row < endRow; ++row, words += WordsPerRow) {
+        for (uint32_t w = firstWord; w <= lastWord; ++w) {
+            const uint64_t mask = WordMask(w == firstWord ? first % WordBits : 0,
+                                           w == lastWord ? last % WordBits : WordBits - 1);
+            if ((words[w] & mask) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<bool> CentreFillLattice::HasCorner(RecordCorner corner, int32_t x, int32_t y) const
+{
+    const int32_t column = LatticeColumn(x);
+    const int32_t row = LatticeRow(y);
+    if (column < 0 || row < 0) {
+        return std::nullopt;
+    }
+    return Corners[static_cast<std::size_t>(corner)][PointSlot(column, row)] > 0;
+}
+
+void CentreFillLattice::Scan(const CornerScan& scan, int32_t PW, int32_t PH, ClassVertice& vertices)
+{
+    Refresh(PW, PH);
+    if (vertices.GetNumberOfVertices() == 0) {
+        EmittedVertices.clear();
+    }
+    const std::size_t s = ScanIndex(scan);
+    for (int32_t k : Finders[s]) {
+        const Entry& e = Entries[static_cast<std::size_t>(k)];
+        const uint8_t found = e.Found[s];
+        const Emitted point{CornerScanX(scan, e.Record), CornerScanY(scan, e.Record),
+                            e.Column[scan.Right ? 1 : 0], e.Row[scan.Below ? 1 : 0]};
+        if ((found & 1) != 0) {
+            vertices.AddNewVertice(point.X, point.Y, scan.AcrossType);
+            EmittedVertices.push_back(point);
+        }
+        if ((found & 2) != 0) {
+            vertices.AddNewVertice(point.X, point.Y, scan.AgainstType);
+            EmittedVertices.push_back(point);
+        }
+    }
+}
+
+void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
+{
+    // Whether a corner is strictly inside the patch decides whether it is scanned at all.
+    if (PW != FoundForWidth || PH != FoundForHeight) {
+        FoundForWidth = PW;
+        FoundForHeight = PH;
+        ToRefresh.clear();
+        for (std::size_t k = 0; k < Entries.size(); ++k) {
+            Entries[k].StaleScans = AllScans;
+            ToRefresh.push_back(static_cast<int32_t>(k));
+        }
+    }
+    for (int32_t k : ToRefresh) {
+        // Entries taken back since they were marked are gone; a later one may have their number.
+        if (static_cast<std::size_t>(k) >= Entries.size()) {
+            continue;
+        }
+        Entry& e = Entries[static_cast<std::size_t>(k)];
+        for (std::size_t s = 0; s < CornerScans.size(); ++s) {
+            if ((e.StaleScans & (1U << s)) != 0) {
+                SetFound(k, s, Find(e, CornerScans[s], PW, PH));
+            }
+        }
+        e.StaleScans = 0;
+    }
+    ToRefresh.clear();
+}
+
+void CentreFillLattice::SetFound(int32_t index, std::size_t scan, uint8_t found)
+{
+    Entry& e = Entries[static_cast<std::size_t>(index)];
+    if ((e.Found[scan] != 0) != (found != 0)) {
+        std::vector<int32_t>& finders = Finders[scan];
+        const auto at = std::lower_bound(finders.begin(), finders.end(), index);
+        if (found != 0) {
+            finders.insert(at, index);
+        } else {
+            finders.erase(at);
+        }
+    }
+    e.Found[scan] = found;
+}
+
+// The vertices the scans added sit on lattice points the index already knows, so each test is a
+// block of cells; a vertex not added by them (the list is open to all) is placed by its millimetres.
+bool CentreFillLattice::IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H) const
+{
+    const int32_t across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    const int32_t down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    vertices.GotoFirstVertice();
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t type = 0;
+    std::size_t i = 0;
+    while (vertices.GetNextVertice(x, y, type)) {
+        int32_t column = -1;
+        int32_t row = -1;
+        if (i < EmittedVertices.size() && EmittedVertices[i].X == x && EmittedVertices[i].Y == y) {
+            column = EmittedVertices[i].Column;
+            row = EmittedVertices[i].Row;
+        } else {
+            column = LatticeColumn(x);
+            row = LatticeRow(y);
+        }
+        ++i;
+        bool dead = !Fits(x, y, column, row, type, W, H, across, down);
+        if (dead && W != H) {
+            dead = !Fits(x, y, column, row, type, H, W, down, across);
+        }
+        if (dead) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a W x H paver fits at the vertex, across x down cells when the vertex is a lattice point.
+bool CentreFillLattice::Fits(int64_t x, int64_t y, int32_t column, int32_t row, int32_t type, int16_t W,
+                             int16_t H, int32_t across, int32_t down) const
+{
+    bool leftwards = false;
+    bool upwards = false;
+    switch (type) {
+    case 1:
+    case 3:
+        break;
+    case 2:
+    case 4:
+        upwards = true;
+        break;
+    case 5:
+    case 7:
+        leftwards = true;
+        break;
+    case 6:
+    case 8:
+        leftwards = true;
+        upwards = true;
+        break;
+    default:
+        return false;
+    }
+    const int64_t left = leftwards ? x - W : x;
+    const int64_t top = upwards ? y - H : y;
+    if (!FitsInt32(left) || !FitsInt32(top)) {
+        return false;
+    }
+    if (column < 0 || row < 0) {
+        return !Clash(static_cast<int32_t>(left), static_cast<int32_t>(top), W, H);
+    }
+    const int32_t firstColumn = leftwards ? column - across : column;
+    const int32_t firstRow = upwards ? row - down : row;
+    return !IsTaken(firstColumn, firstColumn + across, firstRow, firstRow + down);
+}
+
+// The pairwise scan walks every B for A's corner P and stops after the first that adds a vertex.
+// Both of a scanner's tests make B cover the lattice cell diagonally beyond P, and records do not
+// overlap, so that cell's owner is the only B that can pass either test.
+uint8_t CentreFillLattice::Find(const Entry& a, const CornerScan& scan, int32_t PW, int32_t PH) const
+{
+    if (IsDummy(a.Record)) {
+        return 0;
+    }
+    const int32_t px = CornerScanX(scan, a.Record);
+    const int32_t py = CornerScanY(scan, a.Record);
+    if (!(0 < px && px < PW && 0 < py && py < PH)) {
+        return 0;
+    }
+    const int32_t column = a.Column[scan.Right ? 1 : 0];
+    const int32_t row = a.Row[scan.Below ? 1 : 0];
+    const int32_t cellColumn = scan.Right ? column : column - 1;
+    const int32_t cellRow = scan.Below ? row : row - 1;
+    if (cellColumn < 0 || cellRow < 0 || cellColumn >= Columns || cellRow >= Rows) {
+        return 0;
+    }
+    const int32_t owner = Owner[static_cast<std::size_t>(cellRow) * static_cast<std::size_t>(Columns) +
+                                static_cast<std::size_t>(cellColumn)];
+    if (owner < 0) {
+        return 0;
+    }
+    const CentreFillPaverRecord& b = Entries[static_cast<std::size_t>(owner)].Record;
+    const std::size_t slot = PointSlot(column, row);
+    uint8_t found = 0;
+    if (LiesAcross(scan, b, px, py) && Corners[static_cast<std::size_t>(scan.AcrossCorner)][slot] == 0) {
+        found |= 1;
+    }
+    if (StandsAgainst(scan, b, px, py) && Corners[static_cast<std::size_t>(scan.AgainstCorner)][slot] == 0) {
+        found |= 2;
+    }
+    return found;
+}

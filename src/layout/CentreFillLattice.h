@@ -1,0 +1,176 @@
+#pragma once
+
+#include "layout/ClassCentreFill.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class ClassVertice;
+
+// A corner of a record: top-left (X, Y), top-right (X + Width, Y), bottom-left (X, Y + Height),
+// bottom-right (X + Width, Y + Height).
+enum class RecordCorner
+{
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight
+};
+
+int32_t CornerX(const CentreFillPaverRecord& r, RecordCorner corner);
+int32_t CornerY(const CentreFillPaverRecord& r, RecordCorner corner);
+
+// One of the four corner scanners as data. The scanner looks at the corner P of each record A that
+// lies on the named sides, and at the neighbour B that reaches the lattice cell diagonally beyond P
+// (right of P and above it for the top-right scanner). B either lies across the line of A's top or
+// bottom edge and reaches past P along it, or stands against A's side and reaches past P across it;
+// each finds its own vertex type, unless some record already has at P the corner a paver placed in
+// that vertex's open quadrant would have.
+struct CornerScan
+{
+    bool Right; // P is A's right corner and B's cell lies right of P
+    bool Below; // P is A's bottom corner and B's cell lies below P
+    int32_t AcrossType;
+    RecordCorner AcrossCorner;
+    int32_t AgainstType;
+    RecordCorner AgainstCorner;
+};
+
+// In the order FindVertices runs them: top-right, bottom-right, bottom-left, top-left.
+inline constexpr std::array<CornerScan, 4> CornerScans = {{
+    {true, false, 1, RecordCorner::TopLeft, 8, RecordCorner::BottomRight},
+    {true, true, 2, RecordCorner::BottomLeft, 7, RecordCorner::TopRight},
+    {false, true, 6, RecordCorner::BottomRight, 3, RecordCorner::TopLeft},
+    {false, false, 5, RecordCorner::TopRight, 4, RecordCorner::BottomLeft},
+}};
+
+int32_t CornerScanX(const CornerScan& scan, const CentreFillPaverRecord& a);
+int32_t CornerScanY(const CornerScan& scan, const CentreFillPaverRecord& a);
+// B lies across the line of A's top (or bottom) edge at P and reaches past P beyond A's side.
+bool LiesAcross(const CornerScan& scan, const CentreFillPaverRecord& b, int32_t px, int32_t py);
+// B stands against A's side at P and reaches past P beyond A's top (or bottom).
+bool StandsAgainst(const CornerScan& scan, const CentreFillPaverRecord& b, int32_t px, int32_t py);
+
+// The centre fill's records laid on the lattice of their common measure: which record covers each
+// lattice cell, how many records have each kind of corner at each lattice point, and what each
+// corner scanner finds at each record. It follows the paver list change by change, so that a step
+// of the search costs what the step changed rather than the square of the list.
+//
+// In a section of a Run every record lies on the lattice of the highest common factor of the cell
+// and paver sizes and no two records overlap. On such a lattice the one neighbour that can give a
+// record a vertex is the record covering the cell diagonally beyond its corner, and a placement
+// clashes exactly when it covers some occupied cell. Records that overlap, or lie on no lattice
+// small enough to keep, make the index unusable until the list is replaced; the engine then walks
+// the list pair by pair. Dummy frame blocks (kind 1) neither block nor form corners, so only their
+// corners are counted, and only those that fall on the lattice: nothing else is ever looked up.
+class CentreFillLattice
+{
+public:
+    using PaverList = std::vector<CentreFillPaverRecord>;
+
+    // The list changed in a way not worth following: the next Ready lays it out afresh.
+    void Forget();
+    // The record was appended to the list.
+    void Appended(const CentreFillPaverRecord& record);
+    // The list is about to become `list`, a snapshot: takes back the records past the part the two
+    // share and adds the rest, which for the search is one record or none.
+    void Replacing(const PaverList& list);
+    // Brings the index up to date with `list`, the current paver list. False when the records
+    // overlap, have no area or lie on no usable lattice: the caller must walk the list.
+    bool Ready(const PaverList& list)
+    {
+        return (Status == State::Current && Entries.size() == list.size()) || Prepare(list);
+    }
+
+    // The queries below hold only after Ready answered true.
+
+    // Whether a box of positive size shares area with a record other than a dummy frame block.
+    bool Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const;
+    // Whether some record has that corner at (x, y); none when the point is off the lattice, where
+    // only an uncounted dummy corner could lie.
+    std::optional<bool> HasCorner(RecordCorner corner, int32_t x, int32_t y) const;
+    // Adds the scanner's vertices in list order, as the pairwise scan would find them.
+    void Scan(const CornerScan& scan, int32_t PW, int32_t PH, ClassVertice& vertices);
+    // Whether some vertex of the list cannot take a W x H paver (nor an H x W one unless square)
+    // where its type puts it; W and H positive.
+    bool IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H) const;
+
+private:
+    enum class State
+    {
+        Stale,   // not following the list: lay it out afresh when next needed
+        Current, // follows the list record by record
+        Unusable // the list as it stands cannot be laid on a lattice
+    };
+
+    // A record as the index holds it: its lattice edges (-1 where a dummy's edge is off the
+    // lattice) and what each scanner found at it, bit 0 the across vertex and bit 1 the against one.
+    struct Entry
+    {
+        CentreFillPaverRecord Record;
+        std::array<int32_t, 2> Column{}; // left, right
+        std::array<int32_t, 2> Row{};    // top, bottom
+        std::array<uint8_t, 4> Found{};
+        uint8_t StaleScans = 0; // one bit per scanner whose finding must be made again
+    };
+
+    // A vertex the index added to the list, with its lattice point.
+    struct Emitted
+    {
+        int32_t X;
+        int32_t Y;
+        int32_t Column;
+        int32_t Row;
+    };
+
+    // A closed box of lattice points: a record's, or a single corner's.
+    struct PointBox
+    {
+        int32_t Left;
+        int32_t Top;
+        int32_t Right;
+        int32_t Bottom;
+    };
+
+    bool Prepare(const PaverList& list);
+    bool LayOut(const PaverList& list);
+    bool Add(const CentreFillPaverRecord& record);
+    void RemoveLast();
+    int32_t LatticeColumn(int64_t x) const;
+    int32_t LatticeRow(int64_t y) const;
+    std::size_t PointSlot(int32_t column, int32_t row) const;
+    void Occupy(const Entry& e, int32_t owner, bool take);
+    int32_t NextTaken(int32_t row, int32_t column, int32_t lastColumn) const;
+    bool IsCellTaken(int32_t column, int32_t row) const;
+    void SetFound(int32_t index, std::size_t scan, uint8_t found);
+    void CountCorners(const Entry& e, int32_t by);
+    void MarkNeighbours(const Entry& e);
+    void MarkAround(int32_t column, int32_t row);
+    int32_t MarkOwner(int32_t column, int32_t row, const PointBox& touched);
+    void Refresh(int32_t PW, int32_t PH);
+    uint8_t Find(const Entry& a, const CornerScan& scan, int32_t PW, int32_t PH) const;
+    bool IsTaken(int32_t firstColumn, int32_t endColumn, int32_t firstRow, int32_t endRow) const;
+    uint64_t* RowWords(int32_t row);
+    const uint64_t* RowWords(int32_t row) const;
+    bool Fits(int64_t x, int64_t y, int32_t column, int32_t row, int32_t type, int16_t W, int16_t H,
+              int32_t across, int32_t down) const;
+
+    State Status = State::Stale;
+    int64_t OriginX = 0;
+    int64_t OriginY = 0;
+    int64_t Step = 1;
+    int32_t Columns = 0; // cells across
+    int32_t Rows = 0;    // cells down
+    int32_t WordsPerRow = 0;
+    std::vector<int32_t> Owner;                  // per cell: the index of the record covering it, or -1
+    std::vector<uint64_t> Occupied;              // per cell, one bit, row by row
+    std::array<std::vector<int32_t>, 4> Corners; // per lattice point and RecordCorner: a count
+    std::vector<Entry> Entries;                  // the paver list, record for record
+    std::vector<int32_t> ToRefresh;              // entries whose findings may have changed
+    std::array<std::vector<int32_t>, 4> Finders; // per scanner, the entries finding a vertex, in order
+    std::vector<Emitted> EmittedVertices;        // the list as the scans last built it
+    int32_t FoundForWidth = -1;                  // the patch the findings were made for
+    int32_t FoundForHeight = -1;
+};
