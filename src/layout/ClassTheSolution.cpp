@@ -868,6 +868,16 @@ int32_t ClassTheSolution::CountAndHighlightAllOverlappingPavers()
 
 int16_t ClassTheSolution::DeleteAllOverlappingPaversAtBack()
 {
+    return DeleteOverlappingPavers(true);
+}
+
+int16_t ClassTheSolution::DeleteAllOverlappingPaversInFront()
+{
+    return DeleteOverlappingPavers(false);
+}
+
+int16_t ClassTheSolution::DeleteOverlappingPavers(bool frontPaversStay)
+{
     ClearAllHighlightedPavers();
     const std::size_t count = PaverList.size();
     std::size_t removed = 0;
@@ -879,46 +889,19 @@ int16_t ClassTheSolution::DeleteAllOverlappingPaversAtBack()
         if (PaverList.size() != count) {
             break;
         }
-        const std::size_t i = count - step;
-        const PaverRecord& front = PaverList[i];
-        if (!IsPresentField(front)) {
+        // Walking from the staying side, each paver still present removes the ones it overlaps on
+        // the other side; a removed paver removes nothing further.
+        const std::size_t i = frontPaversStay ? count - step : step - 1;
+        const PaverRecord& staying = PaverList[i];
+        if (!IsPresentField(staying)) {
             continue;
         }
-        for (std::size_t j = 0; j < i; ++j) {
-            PaverRecord& behind = PaverList[j];
-            if (IsPresentField(behind) && RecordsOverlap(front, behind)) {
-                behind.DeleState = 0;
-                ++removed;
-            }
-        }
-    }
-    PurgeRemovedPavers();
-    if (TheDisplay != nullptr) {
-        TheDisplay->MasterDisplayDraw(true, true, true, true, false);
-    }
-    return CountOf(removed);
-}
-
-int16_t ClassTheSolution::DeleteAllOverlappingPaversInFront()
-{
-    ClearAllHighlightedPavers();
-    const std::size_t count = PaverList.size();
-    std::size_t removed = 0;
-    for (std::size_t step = 1; step <= count; ++step) {
-        ShowOverlapProgress(count, step);
-        GiveEventLoopATurn();
-        if (PaverList.size() != count) {
-            break;
-        }
-        const std::size_t i = step - 1;
-        const PaverRecord& back = PaverList[i];
-        if (!IsPresentField(back)) {
-            continue;
-        }
-        for (std::size_t j = count - 1; j > i; --j) {
-            PaverRecord& inFront = PaverList[j];
-            if (IsPresentField(inFront) && RecordsOverlap(back, inFront)) {
-                inFront.DeleState = 0;
+        const std::size_t first = frontPaversStay ? 0 : i + 1;
+        const std::size_t last = frontPaversStay ? i : count;
+        for (std::size_t j = first; j < last; ++j) {
+            PaverRecord& other = PaverList[j];
+            if (IsPresentField(other) && RecordsOverlap(staying, other)) {
+                other.DeleState = 0;
                 ++removed;
             }
         }

@@ -269,6 +269,7 @@ private:
     // The highlighted field pavers, already at their new places, come to the end of the list in their
     // order as fresh present highlighted pavers; the removed records are compacted away.
     void BringHighlightedFieldPaversToFront();
+    int16_t DeleteOverlappingPavers(bool frontPaversStay);
     void ShowOverlapProgress(std::size_t count, std::size_t step);
     void GiveEventLoopATurn();
 

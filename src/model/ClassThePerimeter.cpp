@@ -284,7 +284,7 @@ bool ClassThePerimeter::AddUserDefinedPerimeterPaversInBox(int32_t xstart, int32
         return false;
     }
     const GridDescription grid = ReadGrid();
-    if (grid.CellWidth < 1 || grid.CellHeight < 1 || grid.HCount < 1 || grid.VCount < 1) {
+    if (!HasCells(grid)) {
         return false;
     }
     SortBoxCorners(xstart, ystart, xend, yend);
@@ -318,7 +318,7 @@ bool ClassThePerimeter::AddUserDefinedPerimeterPaversInCircle(int32_t xstart, in
         return false;
     }
     const GridDescription grid = ReadGrid();
-    if (grid.CellWidth < 1 || grid.CellHeight < 1 || grid.HCount < 1 || grid.VCount < 1) {
+    if (!HasCells(grid)) {
         return false;
     }
     const ClassCartesian geometry;
