@@ -187,6 +187,40 @@ bool IsNumericText(std::string_view text)
     return ReadSyntax(TrimBlanks(text)).has_value();
 }
 
+namespace {
+
+// A number out of a double's range is either too small, which reads as 0, or too large, which is an
+// error; the exponent alone does not tell, the position of the first significant digit does.
+bool IsBelowTheSmallestDouble(std::string_view unsignedText)
+{
+    const std::size_t exponentAt = unsignedText.find_first_of("eE");
+    const std::string_view mantissa = unsignedText.substr(0, exponentAt);
+    int exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponentText = unsignedText.substr(exponentAt + 1);
+        if (!exponentText.empty() && exponentText.front() == '+') {
+            exponentText.remove_prefix(1);
+        }
+        const auto parsed = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        if (parsed.ec != std::errc()) {
+            return !exponentText.empty() && exponentText.front() == '-'; // a huge negative exponent
+        }
+    }
+    // The position of the first significant digit relative to the decimal point.
+    const std::size_t point = mantissa.find('.');
+    const std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
+    const std::size_t firstSignificant = mantissa.find_first_of("123456789");
+    if (firstSignificant == std::string_view::npos) {
+        return true; // all zeros
+    }
+    const long long leading = firstSignificant < integerDigits
+                                  ? static_cast<long long>(integerDigits - firstSignificant)
+                                  : -static_cast<long long>(firstSignificant - integerDigits - 1);
+    return leading + exponent < 0;
+}
+
+} // namespace
+
 std::optional<double> ParseNumber(std::string_view text)
 {
     const std::optional<NumberSyntax> syntax = ReadSyntax(TrimBlanks(text));
@@ -197,7 +231,7 @@ std::optional<double> ParseNumber(std::string_view text)
     const char* first = syntax->Unsigned.data();
     const char* last = first + syntax->Unsigned.size();
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range && syntax->NegativeExponent) {
+    if (result.ec == std::errc::result_out_of_range && IsBelowTheSmallestDouble(syntax->Unsigned)) {
         value = 0.0; // too small to tell from nothing
     } else if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
         return std::nullopt;

@@ -152,6 +152,10 @@ TEST(ParseNumber, AWellFormedNumberBeyondADoubleHasNoValue)
 {
     EXPECT_TRUE(common::IsNumericText("1E+400"));
     EXPECT_FALSE(common::ParseNumber("1E+400"));
+    // A negative exponent does not make a huge mantissa small.
+    EXPECT_FALSE(common::ParseNumber("1" + std::string(400, '0') + "E-10"));
+    EXPECT_EQ(common::ParseNumber("0." + std::string(400, '0') + "1E+10"), 0.0);
+    EXPECT_EQ(common::ParseNumber("-1E-999999999999"), 0.0);
 }
 
 struct ConversionCase
