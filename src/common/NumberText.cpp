@@ -201,7 +201,8 @@ bool IsBelowTheSmallestDouble(std::string_view unsignedText)
         if (!exponentText.empty() && exponentText.front() == '+') {
             exponentText.remove_prefix(1);
         }
-        const auto parsed = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+        const auto parsed =
+            std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
         if (parsed.ec != std::errc()) {
             return !exponentText.empty() && exponentText.front() == '-'; // a huge negative exponent
         }

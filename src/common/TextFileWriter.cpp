@@ -19,6 +19,9 @@ namespace {
 
 // Keeps two saves of one process from picking the same temporary name.
 std::atomic<unsigned> TemporaryNameCounter{0};
+// Names longer than this are left out of the temporary file's name, which must stay within the
+// file system's limit of 255 bytes.
+constexpr std::size_t MaxNameKeptInTemporary = 200;
 
 // A file descriptor closed on every way out; a temporary file is removed unless it was kept.
 class TemporaryFile
@@ -38,7 +41,9 @@ public:
     bool Create(const std::filesystem::path& folder, const std::string& targetName)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = "." + targetName + ".tmp-" + std::to_string(::getpid()) + "-" +
+            // A long target name would make the temporary one too long for the file system.
+            const std::string stem = targetName.size() <= MaxNameKeptInTemporary ? targetName : "tessaly";
+            const std::string name = "." + stem + ".tmp-" + std::to_string(::getpid()) + "-" +
                                      std::to_string(TemporaryNameCounter.fetch_add(1));
             const std::filesystem::path candidate = folder / name;
             // 0666 before the user's umask, as any new file of the program gets.
@@ -163,11 +168,15 @@ bool ReplaceFileContents(const std::filesystem::path& target, std::string_view b
     if (!temporary.Create(folder, resolved.filename().string())) {
         return false;
     }
-    // A file that is replaced keeps its permissions.
+    // A file that is replaced keeps its permissions; one its owner made read-only is not replaced,
+    // just as it could not be opened for writing.
     struct stat existing
     {
     };
     if (::stat(resolved.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        if ((existing.st_mode & S_IWUSR) == 0) {
+            return false;
+        }
         ::fchmod(temporary.Descriptor, existing.st_mode & 07777);
     }
     if (!temporary.WriteAll(bytes) || !temporary.FlushAndClose()) {

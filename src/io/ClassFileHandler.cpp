@@ -254,17 +254,12 @@ FileResult ClassFileHandler::FileOpenWithGivenFilename(const std::string& fname)
 FileResult ClassFileHandler::FileSave()
 {
     // Without a name there is nothing to save to, and no empty name may enter the recent files.
-    if (CurrentFile.empty()) {
-        return FileResultSaveError;
-    }
-    const FileResult result = WriteDesignFile(CurrentFile);
+    const FileResult result = CurrentFile.empty() ? FileResultSaveError : WriteDesignFile(CurrentFile);
     if (Sibling.isHWZ6Active()) {
-        // The sibling program rereads the file on this notice, so it is given only for a file that
-        // was written.
-        if (result == FileResultSaved) {
-            DataChangeNotice.ApplicationDataChange();
-        }
-    } else {
+        // The sibling program watches for this notice after every save it asked for. A failed save
+        // leaves the old file whole, so rereading it is harmless.
+        DataChangeNotice.ApplicationDataChange();
+    } else if (!CurrentFile.empty()) {
         AddNextFileToList(CurrentFile);
     }
     return result;
@@ -278,7 +273,7 @@ FileResult ClassFileHandler::FileSaveAs()
     }
     SetCurrentFile(chosen.Path);
     const FileResult result = WriteDesignFile(CurrentFile);
-    if (Sibling.isHWZ6Active() && result == FileResultSaved) {
+    if (Sibling.isHWZ6Active()) {
         DataChangeNotice.ApplicationDataChange();
     }
     AddNextFileToList(CurrentFile);

@@ -80,6 +80,29 @@ TEST(TextFileWriter, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(std::filesystem::status(folder / "shared.kvx").permissions(), std::filesystem::perms(0640));
 }
 
+TEST(TextFileWriter, AReadOnlyFileIsNotReplaced)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder / "kept.kvx", "old\r\n");
+    std::filesystem::permissions(folder / "kept.kvx", std::filesystem::perms(0444));
+    TextFileWriter file;
+    file.WriteText("new");
+    EXPECT_FALSE(file.SaveTo(folder / "kept.kvx"));
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder / "kept.kvx"), "old\r\n");
+    EXPECT_EQ(folder.Listing(), "kept.kvx");
+}
+
+TEST(TextFileWriter, ALongNameStillSaves)
+{
+    ScratchFolder folder;
+    const std::string name = std::string(245, 'p') + ".kvx"; // 249 bytes, within the limit of 255
+    TextFileWriter file;
+    file.WriteText("new");
+    ASSERT_TRUE(file.SaveTo(folder / name));
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder / name), "new\r\n");
+    EXPECT_EQ(folder.Listing(), name);
+}
+
 TEST(TextFileWriter, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink)
 {
     ScratchFolder folder;

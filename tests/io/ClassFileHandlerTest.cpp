@@ -245,12 +245,14 @@ TEST_F(FileHandlerTest, ANewDesignForTheSiblingGoesToItsPathWithoutADialog)
 }
 
 // The sibling rereads the design on its notice; it is not told of a file that was not written.
-TEST_F(FileHandlerTest, TheSiblingIsNotToldOfASaveThatFailed)
+TEST_F(FileHandlerTest, TheSiblingIsToldOfEverySaveEvenAFailedOne)
 {
+    // The sibling waits for the notice after each save; a failed save left the old file whole.
     W.Sibling = FixedSiblingSession(SiblingOperationNew, W.PathOf("no such folder/x.kvx"));
     support::BuildSmallDesign(W.World);
     EXPECT_EQ(Handler().FileSave(), FileResultSaveError);
-    EXPECT_EQ(W.Sibling.DataChangeNotices, 0);
+    EXPECT_EQ(W.Sibling.DataChangeNotices, 1);
+    EXPECT_TRUE(RecentFiles().empty());
 }
 
 TEST_F(FileHandlerTest, OpeningTheSiblingsFileKeepsItsCaptionAndTheRecentFiles)
