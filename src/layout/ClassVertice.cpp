@@ -35,29 +35,6 @@ bool ClassVertice::NewVerticeList()
     return true;
 }
 
-void ClassVertice::AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType)
-{
-    Vertices.push_back(VerticeRecord{X, Y, VerticeType});
-}
-
-void ClassVertice::GotoFirstVertice()
-{
-    Cursor = 1;
-}
-
-bool ClassVertice::GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
-{
-    if (Cursor < 1 || Cursor > static_cast<int64_t>(Vertices.size())) {
-        return false;
-    }
-    const VerticeRecord& vertice = Vertices[static_cast<std::size_t>(Cursor - 1)];
-    X = vertice.X;
-    Y = vertice.Y;
-    VerticeType = vertice.VerticeType;
-    ++Cursor;
-    return true;
-}
-
 int32_t ClassVertice::GetNumberOfVertices() const
 {
     // The scanners add at most a few vertices per record and the paver list is far smaller than

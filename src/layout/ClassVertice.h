@@ -27,9 +27,25 @@ public:
     explicit ClassVertice(platform::RandomSource& random);
 
     bool NewVerticeList();
-    void AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType);
-    void GotoFirstVertice();
-    bool GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);
+    // Adding and reading back are inline: the fill rebuilds the list and reads it through on every
+    // step, a handful of vertices a time, and a call each cost more than the work.
+    void AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType)
+    {
+        Vertices.push_back(VerticeRecord{X, Y, VerticeType});
+    }
+    void GotoFirstVertice() { Cursor = 1; }
+    bool GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
+    {
+        if (Cursor < 1 || Cursor > static_cast<int64_t>(Vertices.size())) {
+            return false;
+        }
+        const VerticeRecord& vertice = Vertices[static_cast<std::size_t>(Cursor - 1)];
+        X = vertice.X;
+        Y = vertice.Y;
+        VerticeType = vertice.VerticeType;
+        ++Cursor;
+        return true;
+    }
     int32_t GetNumberOfVertices() const;
     // A vertex drawn uniformly from the list; with an empty list X and Y become 0, the type is left
     // alone and the answer is false.

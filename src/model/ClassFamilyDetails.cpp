@@ -4,7 +4,15 @@
 
 #include <utility>
 
-ClassFamilyDetails::ClassFamilyDetails(std::string programFolder) : ProgramFolder(std::move(programFolder))
+ClassFamilyDetails::ClassFamilyDetails(std::string programFolder) : ProgramFolder(std::move(programFolder)) {}
+
+const ClassFamilyDetails::Catalogue& ClassFamilyDetails::Shared()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+ClassFamilyDetails::Catalogue::Catalogue()
 {
     Fill(FamilyAmbrel, "Ambrel", "Thumb_Ambrel.bmp",
          {{290, 290, "A"}, {290, 600, "B"}, {450, 600, "C"}, {600, 600, "D"}, {600, 900, "E"}});
@@ -47,8 +55,8 @@ ClassFamilyDetails::ClassFamilyDetails(std::string programFolder) : ProgramFolde
     Fill(FamilyMorvant, "Morvant", "Thumb_Morvant.bmp", {{300, 300, "A"}, {300, 600, "B"}, {600, 600, "C"}});
 }
 
-void ClassFamilyDetails::Fill(int32_t family, const char* name, const char* thumbnail,
-                              std::initializer_list<FamilyPaverRecord> entries)
+void ClassFamilyDetails::Catalogue::Fill(int32_t family, const char* name, const char* thumbnail,
+                                         std::initializer_list<FamilyPaverRecord> entries)
 {
     FamilyTable& table = Tables[static_cast<std::size_t>(family)];
     table.Name = name;
@@ -68,7 +76,7 @@ std::string ClassFamilyDetails::GetFamilyName(int32_t family) const
     if (!IsFamily(family)) {
         return "Invalid Family";
     }
-    return Tables[static_cast<std::size_t>(family)].Name;
+    return Table(family).Name;
 }
 
 std::string ClassFamilyDetails::GetFamilyThumbnailImageFilename(int32_t family) const
@@ -76,8 +84,7 @@ std::string ClassFamilyDetails::GetFamilyThumbnailImageFilename(int32_t family) 
     if (!IsFamily(family)) {
         return {};
     }
-    return platform::JoinPath(platform::JoinPath(ProgramFolder, "Images"),
-                              Tables[static_cast<std::size_t>(family)].Thumbnail);
+    return platform::JoinPath(platform::JoinPath(ProgramFolder, "Images"), Table(family).Thumbnail);
 }
 
 std::string ClassFamilyDetails::GetQuarnelConsumerHelpline() const
@@ -85,12 +92,12 @@ std::string ClassFamilyDetails::GetQuarnelConsumerHelpline() const
     return "0345 600 2005";
 }
 
-int16_t ClassFamilyDetails::GetNumberOfPavers(int32_t Value) const
+int16_t ClassFamilyDetails::NumberOfPavers(int32_t family)
 {
-    if (!IsFamily(Value)) {
+    if (!IsFamily(family)) {
         return 0;
     }
-    return Tables[static_cast<std::size_t>(Value)].Count;
+    return Table(family).Count;
 }
 
 bool ClassFamilyDetails::GotoStartPaver(int32_t family)
@@ -106,7 +113,7 @@ bool ClassFamilyDetails::GotoStartPaver(int32_t family)
 bool ClassFamilyDetails::GetNextPaverSize(int16_t& width, int16_t& height)
 {
     if (IsFamily(IterFamily)) {
-        const FamilyTable& table = Tables[static_cast<std::size_t>(IterFamily)];
+        const FamilyTable& table = Table(IterFamily);
         if (IterIndex >= 1 && IterIndex <= table.Count) {
             const FamilyPaverRecord& entry = table.Entries[static_cast<std::size_t>(IterIndex)];
             width = entry.Width;
@@ -125,7 +132,7 @@ std::string ClassFamilyDetails::PaverToKeyLetter(int32_t family, int16_t width, 
     if (!IsFamily(family)) {
         return {};
     }
-    const FamilyTable& table = Tables[static_cast<std::size_t>(family)];
+    const FamilyTable& table = Table(family);
     for (int16_t i = 1; i <= table.Count; ++i) {
         const FamilyPaverRecord& entry = table.Entries[static_cast<std::size_t>(i)];
         if ((width == entry.Width && height == entry.Height) ||

@@ -40,11 +40,13 @@ public:
     // The program folder is where the thumbnails live; it may be empty when no caller asks for them.
     explicit ClassFamilyDetails(std::string programFolder = {});
 
-    int16_t GetMaxPaversAcrossAllFamilies() const { return MaxPavers; }
+    int16_t GetMaxPaversAcrossAllFamilies() const { return Shared().MaxPavers; }
     std::string GetFamilyName(int32_t family) const;
     std::string GetFamilyThumbnailImageFilename(int32_t family) const;
     std::string GetQuarnelConsumerHelpline() const;
-    int16_t GetNumberOfPavers(int32_t Value) const;
+    int16_t GetNumberOfPavers(int32_t Value) const { return NumberOfPavers(Value); }
+    // The same count without an instance: the fill asks for it on every check of the definition.
+    static int16_t NumberOfPavers(int32_t family);
     bool GotoStartPaver(int32_t family);
     bool GetNextPaverSize(int16_t& width, int16_t& height);
     int16_t GetRealWorldGapBetweenPavers() const { return 20; }
@@ -59,13 +61,26 @@ private:
         std::array<FamilyPaverRecord, 11> Entries{}; // 1-based; room for the largest family
     };
 
-    void Fill(int32_t family, const char* name, const char* thumbnail,
-              std::initializer_list<FamilyPaverRecord> entries);
+    // The catalogue never changes, so it is built once and shared; an instance is only a folder and a
+    // reading position, cheap to make wherever one is wanted.
+    struct Catalogue
+    {
+        std::array<FamilyTable, FamilyCount> Tables{};
+        int16_t MaxPavers = 0;
+
+        Catalogue();
+        void Fill(int32_t family, const char* name, const char* thumbnail,
+                  std::initializer_list<FamilyPaverRecord> entries);
+    };
+
+    static const Catalogue& Shared();
+    static const FamilyTable& Table(int32_t family)
+    {
+        return Shared().Tables[static_cast<std::size_t>(family)];
+    }
     static bool IsFamily(int32_t family) { return family >= 0 && family < FamilyCount; }
 
     std::string ProgramFolder;
-    std::array<FamilyTable, FamilyCount> Tables{};
-    int16_t MaxPavers = 0;
     int32_t IterFamily = -1;
     int16_t IterIndex = 0;
 };

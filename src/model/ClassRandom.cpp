@@ -3,10 +3,30 @@
 #include "common/Rounding.h"
 #include "platform/RandomSource.h"
 
+namespace {
+
+// Drawing over five times the range and rejecting what falls outside 1..n keeps every answer equally
+// likely. The product is taken in single precision, as it always has been, so large ranges cannot
+// overflow; and since n + 1 is exact as a float, "the floor of the product lies in 1..n" is the same
+// as "the product lies in [1, n + 1)", which spares a floor per draw, four in five of them rejected.
+// A NaN or an infinity fails both comparisons and is drawn again, as before.
+template <class Stream> int16_t DrawInRange(Stream& stream, int32_t n)
+{
+    const float scale = static_cast<float>(5 * n);
+    const float pastEnd = static_cast<float>(n + 1);
+    for (;;) {
+        const float product = stream.NextSingle() * scale;
+        if (product >= 1.0f && product < pastEnd) {
+            return static_cast<int16_t>(static_cast<int32_t>(product));
+        }
+    }
+}
+
+} // namespace
+
 ClassRandom::ClassRandom(platform::RandomSource& source) : Source(source)
 {
     IndexList.fill(-1);
-    IndexCursor = 1;
     Source.Reseed();
 }
 
@@ -15,17 +35,32 @@ int16_t ClassRandom::GetRnd(int16_t MaximumRandomNumber)
     if (MaximumRandomNumber < 1) {
         return 0;
     }
-    // Drawing over five times the range and rejecting what falls outside 1..n keeps every answer
-    // equally likely. The product is taken in 32 bits so large ranges cannot overflow.
-    const int32_t n = MaximumRandomNumber;
-    const float scale = static_cast<float>(5 * n);
-    for (;;) {
-        const float u = Source.NextSingle();
-        const double r = common::IntFloor(static_cast<double>(u * scale));
-        if (r >= 1.0 && r <= static_cast<double>(n)) {
-            return static_cast<int16_t>(r);
-        }
+    if (platform::ClockMixedRandomSource* plain = Source.PlainStream()) {
+        return DrawInRange(*plain, MaximumRandomNumber);
     }
+    return DrawInRange(Source, MaximumRandomNumber);
+}
+
+ClassRandom::DrawWindow ClassRandom::AcceptedDraws(int16_t n)
+{
+    // The product grows with the bits (a product by a positive number, rounded to nearest, never
+    // falls as its factor rises), so the accepted bits form one run and each end of it is found by
+    // halving, with the very product GetRnd forms.
+    const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
+    const auto firstReaching = [scale](float bound) {
+        uint32_t low = 0;
+        uint32_t high = uint32_t{1} << 24;
+        while (low < high) {
+            const uint32_t middle = low + (high - low) / 2;
+            if (platform::ClockMixedRandomSource::SingleOf(middle) * scale >= bound) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    return DrawWindow{firstReaching(1.0f), firstReaching(static_cast<float>(n + 1))};
 }
 
 bool ClassRandom::BuildCompleteRandomList(int16_t MaxIndexFromOne)
@@ -34,26 +69,87 @@ bool ClassRandom::BuildCompleteRandomList(int16_t MaxIndexFromOne)
         return false;
     }
     const int16_t n = MaxIndexFromOne;
+    // Entries past n are left as a longer earlier list wrote them: GetNextRandomIndex reads on until
+    // it meets an empty entry, and a shorter list must not change what it finds there.
     for (int16_t i = 1; i <= n; ++i) {
         IndexList[static_cast<std::size_t>(i)] = -1;
     }
-    int16_t i = 1;
-    while (i <= n) {
-        const int16_t r = GetRnd(n);
-        bool taken = false;
-        for (int16_t j = 1; j <= i; ++j) {
-            if (IndexList[static_cast<std::size_t>(j)] == r) {
-                taken = true;
-                break;
-            }
-        }
-        if (!taken) {
-            IndexList[static_cast<std::size_t>(i)] = r;
-            ++i;
+    if (n >= 1) {
+        // Nothing can queue values in front of the stream while the list is drawn, so the choice of
+        // stream holds for the whole list.
+        if (platform::ClockMixedRandomSource* plain = Source.PlainStream()) {
+            // A shuffle of n rejects four draws in five and draws about n ln n times over; on the
+            // seeded stream a rejection is told from the bits alone, with no float made of them.
+            // The windows of the lengths a list can take are worked out once; a step of the fill
+            // shuffles once and would otherwise spend a tenth of the shuffle finding them.
+            static const std::array<DrawWindow, IndexListSize + 1> windows = [] {
+                std::array<DrawWindow, IndexListSize + 1> all{};
+                for (int16_t length = 1; length <= IndexListSize; ++length) {
+                    all[static_cast<std::size_t>(length)] = AcceptedDraws(length);
+                }
+                return all;
+            }();
+            const DrawWindow window = windows[static_cast<std::size_t>(n)];
+            FillFromPlainStream(*plain, n, window);
+        } else {
+            FillRandomList(n, [this, n]() { return DrawInRange(Source, n); });
         }
     }
     IndexCursor = 1;
     return true;
+}
+
+template <class Draw> void ClassRandom::FillRandomList(int16_t n, Draw draw)
+{
+    // A value drawn again is thrown away and the position drawn anew; a bit per value already placed
+    // answers that at once, where looking through the placed entries took a pass per draw.
+    uint32_t placed = 0;
+    for (int16_t i = 1; i <= n;) {
+        const int16_t r = draw();
+        const uint32_t bit = uint32_t{1} << r;
+        if ((placed & bit) == 0) {
+            placed |= bit;
+            IndexList[static_cast<std::size_t>(i)] = r;
+            ++i;
+        }
+    }
+}
+
+void ClassRandom::FillFromPlainStream(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window)
+{
+    // Draws are worked out a batch at a time and the ones in the window kept in order without a
+    // branch, so the one in five kept costs no mispredicted branch per draw; then only the draws up
+    // to the one that completes the list are taken from the stream.
+    constexpr uint32_t Batch = 16;
+    constexpr uint32_t BitsMask = (uint32_t{1} << 24) - 1;
+    const uint32_t width = window.PastLast - window.First;
+    const float scale = static_cast<float>(5 * n);
+    std::array<uint32_t, Batch> kept{}; // the draw's place in the batch above its 24 bits
+    uint32_t placed = 0;
+    int16_t i = 1;
+    while (i <= n) {
+        uint32_t keptCount = 0;
+        for (uint32_t j = 0; j < Batch; ++j) {
+            const uint32_t bits = plain.Peek24(j);
+            kept[keptCount] = (j << 24) | bits;
+            keptCount += bits - window.First < width ? 1 : 0;
+        }
+        uint32_t taken = Batch;
+        for (uint32_t k = 0; k < keptCount; ++k) {
+            const float product = platform::ClockMixedRandomSource::SingleOf(kept[k] & BitsMask) * scale;
+            const int16_t r = static_cast<int16_t>(static_cast<int32_t>(product));
+            const uint32_t bit = uint32_t{1} << r;
+            if ((placed & bit) == 0) {
+                placed |= bit;
+                IndexList[static_cast<std::size_t>(i)] = r;
+                if (++i > n) {
+                    taken = (kept[k] >> 24) + 1;
+                    break;
+                }
+            }
+        }
+        plain.Skip(taken);
+    }
 }
 
 int16_t ClassRandom::GetNextRandomIndex()

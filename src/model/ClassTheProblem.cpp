@@ -288,8 +288,7 @@ bool ClassTheProblem::FamilyDefinedOk() const
 
 bool ClassTheProblem::PaverListDefinedOk() const
 {
-    const ClassFamilyDetails catalogue;
-    if (PaverWriteIndex - 1 != catalogue.GetNumberOfPavers(Family)) {
+    if (PaverWriteIndex - 1 != ClassFamilyDetails::NumberOfPavers(Family)) {
         return false;
     }
     bool anyUsed = false;

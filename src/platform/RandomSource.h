@@ -5,6 +5,7 @@
 namespace platform {
 
 class Clock;
+class ClockMixedRandomSource;
 
 // The process's one stream of uniform random numbers.
 class RandomSource
@@ -16,6 +17,11 @@ public:
     // Stirs the clock into the stream. It never restarts the stream, so two reseeds within one clock
     // tick still lead to different draws.
     virtual void Reseed() = 0;
+    // The seeded stream the next draws come from when nothing stands in front of it, else null. A
+    // caller taking a run of draws with nothing else happening in between (a shuffle rejects four
+    // draws in five) takes them from it directly, without a virtual call each; the values and the
+    // state they leave behind are the same as NextSingle's.
+    virtual ClockMixedRandomSource* PlainStream() { return nullptr; }
 };
 
 // A 64-bit SplitMix generator. Seeded from the clock in the program and from a fixed seed in tests;
@@ -25,13 +31,46 @@ class ClockMixedRandomSource final : public RandomSource
 public:
     ClockMixedRandomSource(Clock& clock, uint64_t seed);
 
-    float NextSingle() override;
+    // Inline, so a caller holding this class itself draws without a call.
+    float NextSingle() override { return SingleOf(Next24()); }
+    // The 24 bits NextSingle would turn into its value, taking the same step of the stream.
+    uint32_t Next24() { return Next32() >> 8; }
+    // 24 bits: every value is exact as a float and 1.0 can never come out.
+    static float SingleOf(uint32_t bits) { return static_cast<float>(bits) * (1.0f / 16777216.0f); }
     void Reseed() override;
+    ClockMixedRandomSource* PlainStream() override { return this; }
 
-    uint32_t Next32();
+    uint32_t Next32() { return static_cast<uint32_t>(Next64() >> 32); }
+
+    // The 24 bits the draw `ahead` draws further on will give (0: the next one), the stream left
+    // where it is. A caller working out a run of draws at once takes them with Skip, only as many
+    // as it keeps, so the stream ends just where drawing them one by one would leave it.
+    uint32_t Peek24(uint32_t ahead) const
+    {
+        // Mix64's last step, z ^ (z >> 31), leaves the top 33 bits of z as they are, so the top 24
+        // of its result are read before that step.
+        uint64_t z = State + GoldenGamma * (uint64_t{ahead} + 1);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<uint32_t>(z >> 40);
+    }
+    void Skip(uint32_t count) { State += GoldenGamma * count; }
 
 private:
-    uint64_t Next64();
+    static constexpr uint64_t GoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+    static uint64_t Mix64(uint64_t z)
+    {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+    uint64_t Next64()
+    {
+        State += GoldenGamma;
+        return Mix64(State);
+    }
 
     Clock& TheClock;
     uint64_t State;

@@ -67,6 +67,8 @@ public:
         ++Reseeds;
         Fallback.Reseed();
     }
+    // Queued values come first, so the seeded stream may be taken directly only once they are used.
+    ClockMixedRandomSource* PlainStream() override { return Queue.empty() ? &Fallback : nullptr; }
 
 private:
     ClockMixedRandomSource Fallback;

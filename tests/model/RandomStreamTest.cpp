@@ -1,0 +1,346 @@
+#include "common/Rounding.h"
+#include "model/ClassRandom.h"
+#include "platform/RandomSource.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// The quick draws must hand out exactly what the first, plain draws did, and use up the stream by
+// exactly as much, or every stored design's seed would lay a different floor. The plain draws are
+// kept here word for word and the two are run side by side.
+
+namespace {
+
+using platform::ClockMixedRandomSource;
+using platform::headless::FixedClock;
+using platform::headless::HeadlessPlatform;
+
+// The first draws: a floor per draw, and a pass over the placed entries per draw of a permutation.
+class PlainRandom
+{
+public:
+    static constexpr int16_t IndexListSize = 20;
+
+    explicit PlainRandom(platform::RandomSource& source) : Source(source)
+    {
+        IndexList.fill(-1);
+        IndexCursor = 1;
+        Source.Reseed();
+    }
+
+    int16_t GetRnd(int16_t MaximumRandomNumber)
+    {
+        if (MaximumRandomNumber < 1) {
+            return 0;
+        }
+        const int32_t n = MaximumRandomNumber;
+        const float scale = static_cast<float>(5 * n);
+        for (;;) {
+            const float u = Source.NextSingle();
+            const double r = common::IntFloor(static_cast<double>(u * scale));
+            if (r >= 1.0 && r <= static_cast<double>(n)) {
+                return static_cast<int16_t>(r);
+            }
+        }
+    }
+
+    bool BuildCompleteRandomList(int16_t MaxIndexFromOne)
+    {
+        if (MaxIndexFromOne > IndexListSize) {
+            return false;
+        }
+        const int16_t n = MaxIndexFromOne;
+        for (int16_t i = 1; i <= n; ++i) {
+            IndexList[static_cast<std::size_t>(i)] = -1;
+        }
+        int16_t i = 1;
+        while (i <= n) {
+            const int16_t r = GetRnd(n);
+            bool taken = false;
+            for (int16_t j = 1; j <= i; ++j) {
+                if (IndexList[static_cast<std::size_t>(j)] == r) {
+                    taken = true;
+                    break;
+                }
+            }
+            if (!taken) {
+                IndexList[static_cast<std::size_t>(i)] = r;
+                ++i;
+            }
+        }
+        IndexCursor = 1;
+        return true;
+    }
+
+    void GotoFirstRandomIndex() { IndexCursor = 1; }
+
+    int16_t GetNextRandomIndex()
+    {
+        if (IndexCursor >= 1 && IndexCursor <= IndexListSize &&
+            IndexList[static_cast<std::size_t>(IndexCursor)] != -1) {
+            return IndexList[static_cast<std::size_t>(IndexCursor++)];
+        }
+        return 0;
+    }
+
+private:
+    platform::RandomSource& Source;
+    std::array<int16_t, IndexListSize + 1> IndexList{};
+    int16_t IndexCursor = 1;
+};
+
+// Passes a stream on through the interface alone, counting the values taken; it offers no plain
+// stream, so whatever draws from it takes the general way.
+class CountingSource final : public platform::RandomSource
+{
+public:
+    explicit CountingSource(ClockMixedRandomSource& inner) : Inner(inner) {}
+
+    int64_t Draws = 0;
+    int Reseeds = 0;
+
+    float NextSingle() override
+    {
+        ++Draws;
+        return static_cast<platform::RandomSource&>(Inner).NextSingle();
+    }
+    void Reseed() override
+    {
+        ++Reseeds;
+        Inner.Reseed();
+    }
+
+private:
+    ClockMixedRandomSource& Inner;
+};
+
+// Every index of a permutation as read out, the closing zero and one read past it included, then
+// once more from the start.
+template <class Random> std::vector<int16_t> ReadOut(Random& random)
+{
+    std::vector<int16_t> out;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i <= ClassRandom::IndexListSize + 1; ++i) {
+            out.push_back(random.GetNextRandomIndex());
+        }
+        random.GotoFirstRandomIndex();
+    }
+    return out;
+}
+
+// Three copies of one seeded stream: the plain draws through the interface (counted), the quick
+// draws on the stream itself (the way the program's sources go), and the quick draws through the
+// interface (counted), so both of their ways are held to the plain one.
+struct ThreeStreams
+{
+    explicit ThreeStreams(uint64_t seed)
+        : PlainStream(Clock, seed), QuickStream(Clock, seed), GeneralStream(Clock, seed)
+    {
+        Clock.Ticks = seed * 7919 + 13;
+    }
+
+    // Stream positions agree when the next values do; two 32-bit values from SplitMix states that
+    // differ cannot both coincide by chance.
+    void ExpectSamePosition()
+    {
+        for (int i = 0; i < 2; ++i) {
+            const uint32_t plain = PlainStream.Next32();
+            EXPECT_EQ(QuickStream.Next32(), plain);
+            EXPECT_EQ(GeneralStream.Next32(), plain);
+        }
+    }
+
+    FixedClock Clock;
+    ClockMixedRandomSource PlainStream;
+    ClockMixedRandomSource QuickStream;
+    ClockMixedRandomSource GeneralStream;
+    CountingSource PlainCounted{PlainStream};
+    CountingSource GeneralCounted{GeneralStream};
+};
+
+constexpr uint64_t SeedCount = 300;
+
+TEST(RandomStream, RangesDrawTheSameValuesFromTheSameStreamForEverySeed)
+{
+    const std::vector<int16_t> ranges = {-7, 0,  1,  2,  3,  4,  5,  6,  7,  8,    9,    10,    11,   12,
+                                         13, 14, 15, 16, 17, 18, 19, 20, 99, 1000, 4097, 32766, 32767};
+    for (uint64_t seed = 1; seed <= SeedCount; ++seed) {
+        SCOPED_TRACE(seed);
+        ThreeStreams streams(seed);
+        PlainRandom plain(streams.PlainCounted);
+        ClassRandom quick(streams.QuickStream);
+        ClassRandom general(streams.GeneralCounted);
+        for (int round = 0; round < 3; ++round) {
+            for (int16_t n : ranges) {
+                const int16_t expected = plain.GetRnd(n);
+                ASSERT_EQ(quick.GetRnd(n), expected) << "n = " << n;
+                ASSERT_EQ(general.GetRnd(n), expected) << "n = " << n;
+                ASSERT_EQ(streams.GeneralCounted.Draws, streams.PlainCounted.Draws) << "n = " << n;
+            }
+            // Between rounds the clock moves and fresh generators stir it in, as the program does.
+            ++streams.Clock.Ticks;
+            streams.PlainStream.Reseed();
+            streams.QuickStream.Reseed();
+            streams.GeneralStream.Reseed();
+        }
+        streams.ExpectSamePosition();
+    }
+}
+
+TEST(RandomStream, PermutationsMatchEntryForEntryForEverySeedAndLength)
+{
+    // Lengths longer, shorter and out of range in turn, so a list is also rebuilt over a longer
+    // one's tail and a refused length leaves the last list as it was.
+    const std::vector<int16_t> lengths = {14, 3, 0,  20, 1,  21, -2, 7,  2,  19, 5,  18, 4,
+                                          13, 6, 17, 8,  16, 9,  15, 10, 12, 11, 30, 20, 0};
+    for (uint64_t seed = 1; seed <= SeedCount; ++seed) {
+        SCOPED_TRACE(seed);
+        ThreeStreams streams(seed);
+        PlainRandom plain(streams.PlainCounted);
+        ClassRandom quick(streams.QuickStream);
+        ClassRandom general(streams.GeneralCounted);
+        for (int16_t n : lengths) {
+            const bool built = plain.BuildCompleteRandomList(n);
+            ASSERT_EQ(quick.BuildCompleteRandomList(n), built) << "n = " << n;
+            ASSERT_EQ(general.BuildCompleteRandomList(n), built) << "n = " << n;
+            ASSERT_EQ(streams.GeneralCounted.Draws, streams.PlainCounted.Draws) << "n = " << n;
+            const std::vector<int16_t> expected = ReadOut(plain);
+            ASSERT_EQ(ReadOut(quick), expected) << "n = " << n;
+            ASSERT_EQ(ReadOut(general), expected) << "n = " << n;
+        }
+        // One generator per shuffle, as the fill makes them, for every length the list takes.
+        for (int16_t n = 0; n <= ClassRandom::IndexListSize; ++n) {
+            ++streams.Clock.Ticks;
+            PlainRandom plainOnce(streams.PlainCounted);
+            ClassRandom quickOnce(streams.QuickStream);
+            ClassRandom generalOnce(streams.GeneralCounted);
+            ASSERT_TRUE(plainOnce.BuildCompleteRandomList(n));
+            ASSERT_TRUE(quickOnce.BuildCompleteRandomList(n));
+            ASSERT_TRUE(generalOnce.BuildCompleteRandomList(n));
+            ASSERT_EQ(streams.GeneralCounted.Draws, streams.PlainCounted.Draws) << "n = " << n;
+            const std::vector<int16_t> expected = ReadOut(plainOnce);
+            ASSERT_EQ(ReadOut(quickOnce), expected) << "n = " << n;
+            ASSERT_EQ(ReadOut(generalOnce), expected) << "n = " << n;
+        }
+        EXPECT_EQ(streams.GeneralCounted.Reseeds, streams.PlainCounted.Reseeds);
+        streams.ExpectSamePosition();
+    }
+}
+
+// Values a script may queue that no seeded stream gives: the edges of acceptance, where the single
+// precision product rounds, and values outside [0, 1). Each is followed by the seeded stream, so a
+// rejected one falls through to it the same way for both.
+std::vector<float> EdgeValues(int16_t n)
+{
+    const float scale = static_cast<float>(5 * n);
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 -1.0f,
+                                 1.0f,
+                                 2.0f,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+    for (float edge : {1.0f / scale, static_cast<float>(n + 1) / scale, static_cast<float>(n) / scale}) {
+        float below = edge;
+        float above = edge;
+        values.push_back(edge);
+        for (int step = 0; step < 3; ++step) {
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, 2.0f);
+            values.push_back(below);
+            values.push_back(above);
+        }
+    }
+    return values;
+}
+
+TEST(RandomStream, ScriptedEdgeValuesAreTakenAndRejectedAlike)
+{
+    std::vector<int16_t> ranges;
+    for (int16_t n = 1; n <= 20; ++n) {
+        ranges.push_back(n);
+    }
+    for (int16_t n : {255, 1000, 4097, 32767}) {
+        ranges.push_back(n);
+    }
+    for (int16_t n : ranges) {
+        SCOPED_TRACE(n);
+        HeadlessPlatform plainPlatform;
+        HeadlessPlatform quickPlatform;
+        PlainRandom plain(plainPlatform.Random);
+        ClassRandom quick(quickPlatform.Random);
+        for (float u : EdgeValues(n)) {
+            plainPlatform.Random.Queue.push_back(u);
+            quickPlatform.Random.Queue.push_back(u);
+        }
+        while (!plainPlatform.Random.Queue.empty()) {
+            ASSERT_EQ(quick.GetRnd(n), plain.GetRnd(n));
+            ASSERT_EQ(quickPlatform.Random.Queue.size(), plainPlatform.Random.Queue.size());
+        }
+        // The same scripted values once more, now shuffled into a list where the length allows.
+        if (n <= ClassRandom::IndexListSize) {
+            for (float u : EdgeValues(n)) {
+                plainPlatform.Random.Queue.push_back(u);
+                quickPlatform.Random.Queue.push_back(u);
+            }
+            ASSERT_TRUE(plain.BuildCompleteRandomList(n));
+            ASSERT_TRUE(quick.BuildCompleteRandomList(n));
+            EXPECT_EQ(ReadOut(quick), ReadOut(plain));
+            EXPECT_EQ(quickPlatform.Random.Queue.size(), plainPlatform.Random.Queue.size());
+        }
+        EXPECT_EQ(quickPlatform.Random.NextSingle(), plainPlatform.Random.NextSingle());
+    }
+}
+
+// Whether the plain draws keep the value with these 24 bits, by their own floor and comparisons.
+bool PlainDrawAccepts(uint32_t bits, int16_t n)
+{
+    const float u = ClockMixedRandomSource::SingleOf(bits);
+    const double r = common::IntFloor(static_cast<double>(u * static_cast<float>(5 * n)));
+    return r >= 1.0 && r <= static_cast<double>(n);
+}
+
+TEST(RandomStream, TheWindowOfAcceptedBitsIsExactlyWhatTheFloorAccepts)
+{
+    constexpr uint32_t AllBits = uint32_t{1} << 24;
+    constexpr uint32_t Near = 4096;
+    std::vector<int16_t> ranges;
+    for (int16_t n = 1; n <= 20; ++n) {
+        ranges.push_back(n);
+    }
+    for (int16_t n : {99, 1000, 4097, 32767}) {
+        ranges.push_back(n);
+    }
+    for (int16_t n : ranges) {
+        SCOPED_TRACE(n);
+        const ClassRandom::DrawWindow window = ClassRandom::AcceptedDraws(n);
+        ASSERT_LT(window.First, window.PastLast);
+        // Every value around both ends, where rounding of the product decides, and a spread between.
+        std::vector<uint32_t> probes;
+        for (uint32_t edge : {uint32_t{0}, window.First, window.PastLast, AllBits - 1}) {
+            const uint32_t from = edge > Near ? edge - Near : 0;
+            const uint32_t to = std::min(AllBits - 1, edge + Near);
+            for (uint32_t bits = from; bits <= to; ++bits) {
+                probes.push_back(bits);
+            }
+        }
+        for (uint32_t bits = 0; bits < AllBits; bits += 251) {
+            probes.push_back(bits);
+        }
+        for (uint32_t bits : probes) {
+            const bool inWindow = bits >= window.First && bits < window.PastLast;
+            ASSERT_EQ(inWindow, PlainDrawAccepts(bits, n)) << "bits = " << bits;
+        }
+    }
+}
+
+} // namespace
