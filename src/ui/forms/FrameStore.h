@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/qt/QImageCanvas.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class DrawingSurfaceEvents;
+
+// The main window's drawing surface. The picture lives in a QImageCanvas that always has the
+// widget's size; the widget paints from it whenever Qt asks, so the screen shows the latest picture
+// however often it is drawn on. Drawing through the surface itself (it is a Canvas) only marks the
+// widget for repainting: a thousand figures between two screen frames cost one paint.
+//
+// Pointer and key events go, unchanged, to one listener in the mouse handler's own terms.
+class FrameStore final : public QWidget, public platform::Canvas
+{
+    Q_OBJECT
+
+public:
+    // With a picture of its own.
+    explicit FrameStore(QWidget* parent = nullptr);
+    // Over a picture that outlives the widget, such as the platform's drawing surface.
+    explicit FrameStore(platform::qt::QImageCanvas& picture, QWidget* parent = nullptr);
+    ~FrameStore() override;
+
+    platform::qt::QImageCanvas& Picture() { return *Store; }
+    const platform::qt::QImageCanvas& Picture() const { return *Store; }
+    // The colour that new room takes when the surface grows.
+    void SetBackground(platform::Colour colour) { Background = colour; }
+    // Asks for a repaint, for code that drew on Picture() directly.
+    void Refresh() { update(); }
+
+    // Null detaches; an attached listener must outlive the attachment.
+    void SetEventListener(DrawingSurfaceEvents* listener) { Listener = listener; }
+
+    // The pointer becomes the hand in this icon file, pointing with its fingertip. A file that gives
+    // no picture leaves the pointer as it was and answers false.
+    bool UseHandPointer(const QString& iconPath);
+    static constexpr QPoint HandHotSpot{10, 0};
+
+    int32_t Width() const override { return Store->Width(); }
+    int32_t Height() const override { return Store->Height(); }
+    void Clear(platform::Colour background) override;
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void FilledBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Circle(int32_t centreX, int32_t centreY, double radius) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void Prepare();
+    // The figures are drawn with this surface's drawing state, whatever the picture had before.
+    platform::qt::QImageCanvas& DrawingStore();
+
+    std::unique_ptr<platform::qt::QImageCanvas> OwnStore;
+    platform::qt::QImageCanvas* Store;
+    platform::Colour Background = platform::Rgb(255, 255, 255);
+    DrawingSurfaceEvents* Listener = nullptr;
+    bool ClickPending = false; // a press whose release completes a click
+};
