@@ -123,6 +123,17 @@ void CentreFillLattice::Replacing(const PaverList& list)
     }
 }
 
+void CentreFillLattice::TakingBackTo(std::size_t count)
+{
+    if (Status != State::Current || Entries.size() < count) {
+        Status = State::Stale;
+        return;
+    }
+    while (Entries.size() > count) {
+        RemoveLast();
+    }
+}
+
 bool CentreFillLattice::Prepare(const PaverList& list)
 {
     if (Status == State::Unusable) {
@@ -134,6 +145,8 @@ bool CentreFillLattice::Prepare(const PaverList& list)
 bool CentreFillLattice::LayOut(const PaverList& list)
 {
     Entries.clear();
+    Undo.clear();
+    Version = ++LastVersion;
     ToRefresh.clear();
     EmittedVertices.clear();
     for (std::vector<int32_t>& finders : Finders) {
@@ -219,9 +232,17 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
             return false;
         }
         Occupy(e, static_cast<int32_t>(Entries.size()), true);
+        // Findings can be kept for restoring only when every one of them is up to date.
+        Logging = ToRefresh.empty() && FoundForWidth >= 0;
+        if (Logging) {
+            e.UndoFrom = static_cast<int32_t>(Undo.size());
+        }
         MarkNeighbours(e);
+        Logging = false;
     }
     CountCorners(e, 1);
+    e.VersionBefore = Version;
+    Version = ++LastVersion;
     e.StaleScans = AllScans;
     ToRefresh.push_back(static_cast<int32_t>(Entries.size()));
     Entries.push_back(e);
@@ -248,9 +269,21 @@ void CentreFillLattice::RemoveLast()
         }
     } else {
         Occupy(e, -1, false);
-        MarkNeighbours(e);
+        if (e.UndoFrom >= 0) {
+            for (auto item = Undo.begin() + e.UndoFrom; item != Undo.end(); ++item) {
+                for (std::size_t s = 0; s < CornerScans.size(); ++s) {
+                    if ((item->Scans & (1U << s)) != 0) {
+                        SetFound(item->Owner, s, item->Found[s]);
+                    }
+                }
+            }
+            Undo.resize(static_cast<std::size_t>(e.UndoFrom));
+        } else {
+            MarkNeighbours(e);
+        }
     }
     CountCorners(e, -1);
+    Version = e.VersionBefore;
 }
 
 // ---- the lattice -----------------------------------------------------------------------------------
@@ -408,6 +441,9 @@ int32_t CentreFillLattice::MarkOwner(int32_t column, int32_t row, const PointBox
     const auto scans = static_cast<uint8_t>((right && top ? 1U : 0U) | (right && bottom ? 2U : 0U) |
                                             (left && bottom ? 4U : 0U) | (left && top ? 8U : 0U));
     if (scans != 0) {
+        if (Logging) {
+            Undo.push_back(UndoItem{owner, scans, a.Found});
+        }
         if (a.StaleScans == 0) {
             ToRefresh.push_back(owner);
         }
@@ -518,7 +554,10 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
         FoundForWidth = PW;
         FoundForHeight = PH;
         ToRefresh.clear();
+        // Findings kept for restoring were made for the old patch.
+        Undo.clear();
         for (std::size_t k = 0; k < Entries.size(); ++k) {
+            Entries[k].UndoFrom = -1;
             Entries[k].StaleScans = AllScans;
             ToRefresh.push_back(static_cast<int32_t>(k));
         }
@@ -556,7 +595,26 @@ void CentreFillLattice::SetFound(int32_t index, std::size_t scan, uint8_t found)
 
 // The vertices the scans added sit on lattice points the index already knows, so each test is a
 // block of cells; a vertex not added by them (the list is open to all) is placed by its millimetres.
-bool CentreFillLattice::IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H) const
+bool CentreFillLattice::IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H)
+{
+    const std::vector<VerticeRecord>& list = vertices.GetVertices();
+    for (const DeadEndAnswer& answer : DeadEndAnswers) {
+        if (answer.Version == Version && answer.Width == W && answer.Height == H && answer.Vertices == list) {
+            vertices.GotoAfterVertices(answer.Read);
+            return answer.Dead;
+        }
+    }
+    DeadEndAnswer& answer = DeadEndAnswers[NextDeadEndAnswer];
+    NextDeadEndAnswer = (NextDeadEndAnswer + 1) % DeadEndAnswers.size();
+    answer.Dead = FindDeadEnd(vertices, W, H, answer.Read);
+    answer.Version = Version;
+    answer.Width = W;
+    answer.Height = H;
+    answer.Vertices = list;
+    return answer.Dead;
+}
+
+bool CentreFillLattice::FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H, std::size_t& read) const
 {
     const int32_t across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
     const int32_t down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
@@ -581,9 +639,11 @@ bool CentreFillLattice::IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H) 
             dead = !Fits(x, y, column, row, type, H, W, down, across);
         }
         if (dead) {
+            read = i;
             return true;
         }
     }
+    read = i;
     return false;
 }
 

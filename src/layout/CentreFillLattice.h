@@ -1,13 +1,12 @@
 #pragma once
 
 #include "layout/ClassCentreFill.h"
+#include "layout/ClassVertice.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class ClassVertice;
 
 // A corner of a record: top-left (X, Y), top-right (X + Width, Y), bottom-left (X, Y + Height),
 // bottom-right (X + Width, Y + Height).
@@ -77,6 +76,8 @@ public:
     // The list is about to become `list`, a snapshot: takes back the records past the part the two
     // share and adds the rest, which for the search is one record or none.
     void Replacing(const PaverList& list);
+    // The list is about to be cut back to its first `count` records.
+    void TakingBackTo(std::size_t count);
     // Brings the index up to date with `list`, the current paver list. False when the records
     // overlap, have no area or lie on no usable lattice: the caller must walk the list.
     bool Ready(const PaverList& list)
@@ -95,7 +96,7 @@ public:
     void Scan(const CornerScan& scan, int32_t PW, int32_t PH, ClassVertice& vertices);
     // Whether some vertex of the list cannot take a W x H paver (nor an H x W one unless square)
     // where its type puts it; W and H positive.
-    bool IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H) const;
+    bool IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H);
 
 private:
     enum class State
@@ -114,6 +115,32 @@ private:
         std::array<int32_t, 2> Row{};    // top, bottom
         std::array<uint8_t, 4> Found{};
         uint8_t StaleScans = 0; // one bit per scanner whose finding must be made again
+        // Where this entry's part of Undo starts, or -1 when taking it back must mark its
+        // neighbours to be scanned again.
+        int32_t UndoFrom = -1;
+        uint64_t VersionBefore = 0; // the lattice's Version before the entry was added
+    };
+
+    // A dead-end answer for one lattice and vertex list. A take-back brings the search to the very
+    // lattice and list it asked about two steps before, so the last two answers are kept.
+    struct DeadEndAnswer
+    {
+        uint64_t Version = 0; // 0: none
+        int16_t Width = 0;
+        int16_t Height = 0;
+        bool Dead = false;
+        std::size_t Read = 0; // the vertices read before the answer was known
+        std::vector<VerticeRecord> Vertices;
+    };
+
+    // A neighbour's findings as they stood before an entry was added, for the scanners the adding
+    // made stale. Taking the entry back restores the lattice exactly as it was, so it restores these
+    // findings too, without scanning again.
+    struct UndoItem
+    {
+        int32_t Owner;
+        uint8_t Scans;
+        std::array<uint8_t, 4> Found;
     };
 
     // A vertex the index added to the list, with its lattice point.
@@ -154,6 +181,7 @@ private:
     bool IsTaken(int32_t firstColumn, int32_t endColumn, int32_t firstRow, int32_t endRow) const;
     uint64_t* RowWords(int32_t row);
     const uint64_t* RowWords(int32_t row) const;
+    bool FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H, std::size_t& read) const;
     bool Fits(int64_t x, int64_t y, int32_t column, int32_t row, int32_t type, int16_t W, int16_t H,
               int32_t across, int32_t down) const;
 
@@ -169,6 +197,14 @@ private:
     std::array<std::vector<int32_t>, 4> Corners; // per lattice point and RecordCorner: a count
     std::vector<Entry> Entries;                  // the paver list, record for record
     std::vector<int32_t> ToRefresh;              // entries whose findings may have changed
+    std::vector<UndoItem> Undo;                  // per entry, from its UndoFrom, in entry order
+    bool Logging = false;                        // MarkOwner writes what it marks to Undo
+    // Names the occupied cells and the lattice they lie on: a fresh number for every change,
+    // and the old one back when a record is taken back.
+    uint64_t Version = 0;
+    uint64_t LastVersion = 0;
+    std::array<DeadEndAnswer, 2> DeadEndAnswers;
+    std::size_t NextDeadEndAnswer = 0;
     std::array<std::vector<int32_t>, 4> Finders; // per scanner, the entries finding a vertex, in order
     std::vector<Emitted> EmittedVertices;        // the list as the scans last built it
     int32_t FoundForWidth = -1;                  // the patch the findings were made for

@@ -73,6 +73,7 @@ bool ClassCentreFill::NewCentreFill()
 {
     Pavers.clear();
     PaverUndoSnapshot.clear();
+    PaverUndoIsPrefix = false;
     PerimeterSnapshot.clear();
     PaverCursor = 1;
     ListChanged();
@@ -282,17 +283,45 @@ bool ClassCentreFill::CopyPerimeterSection(int32_t X, int32_t Y, int16_t hc, int
 
 // ---- snapshots ----------------------------------------------------------------------------------
 
+// The search saves before every step and a step adds one record at most, so the snapshot is held
+// as the length of the list it was taken from for as long as the list only grows; anything else
+// that changes the list first copies it out, and the snapshot reads the same either way.
 bool ClassCentreFill::SavePaverUndoSnapshot()
 {
-    PaverUndoSnapshot = Pavers;
+    PaverUndoSnapshot.clear();
+    PaverUndoLength = Pavers.size();
+    PaverUndoExtent = PatchExtent;
+    PaverUndoIsPrefix = true;
     return true;
 }
 
 bool ClassCentreFill::RestorePaverUndoSnapshot()
 {
-    ReplacePaverList(PaverUndoSnapshot);
+    if (PaverUndoIsPrefix) {
+        PaverUndoIsPrefix = false;
+        Lattice->TakingBackTo(PaverUndoLength);
+        Pavers.resize(PaverUndoLength);
+        // The extent as it was at the save belongs to exactly this list.
+        PatchExtent = PaverUndoExtent;
+    } else {
+        ReplacePaverList(PaverUndoSnapshot);
+    }
     PaverUndoSnapshot.clear();
     return true;
+}
+
+bool ClassCentreFill::HasPaverUndoSnapshot() const
+{
+    return PaverUndoIsPrefix ? PaverUndoLength != 0 : !PaverUndoSnapshot.empty();
+}
+
+void ClassCentreFill::KeepPaverUndoSnapshotApart()
+{
+    if (PaverUndoIsPrefix) {
+        PaverUndoIsPrefix = false;
+        PaverUndoSnapshot.assign(Pavers.begin(),
+                                 Pavers.begin() + static_cast<std::ptrdiff_t>(PaverUndoLength));
+    }
 }
 
 bool ClassCentreFill::SavePerimeterSnapshot()
@@ -309,6 +338,7 @@ bool ClassCentreFill::RestorePerimeterSnapshot()
 
 void ClassCentreFill::ReplacePaverList(const PaverList& list)
 {
+    KeepPaverUndoSnapshotApart();
     Lattice->Replacing(list);
     Pavers = list;
     PatchExtent.reset();
@@ -352,6 +382,7 @@ const std::pair<int32_t, int32_t>& ClassCentreFill::GetPatchExtent() const
 
 void ClassCentreFill::PurgeDeletedPavers()
 {
+    KeepPaverUndoSnapshotApart();
     ListChanged();
     std::size_t i = 0;
     while (i < Pavers.size()) {
@@ -389,6 +420,7 @@ bool ClassCentreFill::OffsetAllPavers(int32_t OffsetX, int32_t OffsetY)
             return false;
         }
     }
+    KeepPaverUndoSnapshotApart();
     for (CentreFillPaverRecord& record : Pavers) {
         record.X += OffsetX;
         record.Y += OffsetY;
@@ -399,6 +431,7 @@ bool ClassCentreFill::OffsetAllPavers(int32_t OffsetX, int32_t OffsetY)
 
 bool ClassCentreFill::DeletePerimeterAndNormalise()
 {
+    KeepPaverUndoSnapshotApart();
     for (CentreFillPaverRecord& record : Pavers) {
         if (record.PerimState == PaverKindPerimeter || record.PerimState == PaverKindDummyPerimeter) {
             record.DeleState = 0;
@@ -542,7 +575,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
             // With nothing to take back (the frame itself is a dead end, so nothing has been
             // placed), restoring the empty snapshot would wipe the frame and pass for a finished
             // section: go back to the frame instead, which counts as a return to it.
-            if (deadEnds < restartAt && !PaverUndoSnapshot.empty()) {
+            if (deadEnds < restartAt && HasPaverUndoSnapshot()) {
                 RestorePaverUndoSnapshot();
             } else {
                 deadEnds = 1;

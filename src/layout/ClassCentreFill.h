@@ -128,6 +128,8 @@ private:
     bool Append(const CentreFillPaverRecord& record);
     bool SavePaverUndoSnapshot();
     bool RestorePaverUndoSnapshot();
+    bool HasPaverUndoSnapshot() const;
+    void KeepPaverUndoSnapshotApart();
     bool SavePerimeterSnapshot();
     bool RestorePerimeterSnapshot();
     void ReplacePaverList(const PaverList& list);
@@ -152,7 +154,10 @@ private:
     CentreFillWindow* Window;
 
     PaverList Pavers;
-    PaverList PaverUndoSnapshot;
+    PaverList PaverUndoSnapshot; // the snapshot when held apart from the list
+    std::size_t PaverUndoLength = 0;
+    std::optional<std::pair<int32_t, int32_t>> PaverUndoExtent;
+    bool PaverUndoIsPrefix = false; // the snapshot is the list's first PaverUndoLength records
     PaverList PerimeterSnapshot;
     ClassVertice VerticeList;
     std::unique_ptr<ClassCentreFillDisplay> Drawer;

@@ -47,6 +47,9 @@ public:
         return true;
     }
     int32_t GetNumberOfVertices() const;
+    const std::vector<VerticeRecord>& GetVertices() const { return Vertices; }
+    // Leaves the cursor where reading `read` vertices from the first would have left it.
+    void GotoAfterVertices(std::size_t read) { Cursor = 1 + static_cast<int64_t>(read); }
     // A vertex drawn uniformly from the list; with an empty list X and Y become 0, the type is left
     // alone and the answer is false.
     bool GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);

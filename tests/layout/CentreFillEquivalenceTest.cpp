@@ -421,4 +421,59 @@ TEST(CentreFillEquivalenceTest, ClashTestAndCornerLookupsGiveTheSameAnswers)
     }
 }
 
+// The vertices still to be read after the list was last read part way.
+std::vector<VerticeRecord> ReadOn(ClassCentreFill& engine)
+{
+    std::vector<VerticeRecord> rest;
+    VerticeRecord v;
+    while (engine.GetVerticeList().GetNextVertice(v.X, v.Y, v.VerticeType)) {
+        rest.push_back(v);
+    }
+    return rest;
+}
+
+// The engine keeps its last dead-end answers: asked again, with the list as it was or grown by a
+// vertex of the caller's own, it must answer and leave the list's reading where asking afresh does.
+TEST(CentreFillEquivalenceTest, DeadEndQuestionsAskedAgainAnswerAndReadAlike)
+{
+    for (const Patch& p : MakePatches()) {
+        for (int steps : {0, 7, 40}) {
+            SCOPED_TRACE(::testing::Message() << p.Name << ", after " << steps << " steps");
+            FillWorld literalWorld(11);
+            FillWorld fastWorld(11);
+            ASSERT_TRUE(literalWorld.Define(p.Family, p.Used, 3000, 3000));
+            ASSERT_TRUE(fastWorld.Define(p.Family, p.Used, 3000, 3000));
+            std::unique_ptr<ClassCentreFill> literal = literalWorld.MakeLiteralEngine();
+            std::unique_ptr<ClassCentreFill> fast = fastWorld.MakeEngine();
+            for (auto [world, engine] :
+                 {std::pair{&literalWorld, literal.get()}, std::pair{&fastWorld, fast.get()}}) {
+                engine->ThinClientOperation(true);
+                p.Build(*engine);
+                if (steps > 0) {
+                    world->Headless.Events.OnTurn = [world, steps](int turn) {
+                        if (turn == steps) {
+                            world->World.TheSolution.FlagHandler.SetAsyncStopFlagState();
+                        }
+                    };
+                    engine->CentreFill();
+                }
+            }
+            ASSERT_EQ(ReadPatch(*fast), ReadPatch(*literal));
+            ASSERT_EQ(fast->FindVertices(), literal->FindVertices());
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_EQ(fast->IsDeadEnd(), literal->IsDeadEnd()) << "round " << round;
+                EXPECT_EQ(ReadOn(*fast), ReadOn(*literal)) << "round " << round;
+            }
+            // A corner no paver can take: off the lattice and hard against the frame.
+            for (ClassCentreFill* engine : {literal.get(), fast.get()}) {
+                engine->GetVerticeList().AddNewVertice(1, 1, 6);
+            }
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_EQ(fast->IsDeadEnd(), literal->IsDeadEnd()) << "with a vertex added, round " << round;
+                EXPECT_EQ(ReadOn(*fast), ReadOn(*literal)) << "with a vertex added, round " << round;
+            }
+        }
+    }
+}
+
 } // namespace
