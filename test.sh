@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless; then builds the Qt-free
-# core a second time with the address and undefined-behaviour sanitizers and runs its tests again.
+# Installs what is missing, builds everything and runs every test headless (the one desktop check
+# starts the program on a virtual display of its own); then builds the Qt-free core a second time
+# with the address and undefined-behaviour sanitizers and runs its tests again.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/setup-deps.sh
+./scripts/setup-deps.sh --desktop
 
 jobs=$(nproc 2>/dev/null || echo 4)
 export QT_QPA_PLATFORM=offscreen

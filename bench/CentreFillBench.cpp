@@ -4,7 +4,9 @@
 // the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300 on 3 m x 3 m.
 //
 // Nothing is drawn and the event loop is never given a turn: only the search and its bookkeeping
-// are measured. Both searches run from each of a fixed set of seeds, each in a world of its own, so
+// are measured. The whole Runs are also timed a second time with the clock read around each
+// section's search alone, leaving out the frame, the copy from the grid and the hand-over to the
+// layout, which both searches share. Both searches run from each of a fixed set of seeds, each in a world of its own, so
 // they take the same steps to the same layout. The figures are the medians over the seeds, and the
 // reported time is the engine's.
 
@@ -104,9 +106,13 @@ struct BenchWorld
     Globals World{Bundle};
 };
 
+// A whole Run's limit on steps: far beyond any Run of the designs here.
+constexpr int64_t WholeRunStepLimit = 50'000'000;
+
 struct Timing
 {
     double Seconds = 0.0;
+    double SearchSeconds = 0.0; // the sections' searches alone, from the second pass
     int64_t Steps = 0;
     int64_t Records = 0;
     bool Completed = false;
@@ -122,13 +128,11 @@ struct Design
     int64_t StopAfter;
 };
 
-// One Run of one search on a world of its own; only the Run is timed.
-Timing TimeRun(const Design& d, Search search, uint64_t seed)
+std::unique_ptr<BenchWorld> MakeWorld(const Design& d, uint64_t seed)
 {
-    Timing timing;
     auto world = std::make_unique<BenchWorld>(seed);
     if (!world->Define(d.Family, d.Used, d.Width, d.Height)) {
-        return timing;
+        return nullptr;
     }
     if (d.Circle) {
         // Radius 5.05 m round the middle: about a fifth of the 400 m2.
@@ -136,6 +140,58 @@ Timing TimeRun(const Design& d, Search search, uint64_t seed)
     }
     world->Pump.StopAfter = d.StopAfter;
     world->Pump.Steps = 0;
+    return world;
+}
+
+// The Run as FillLayoutSectionBySection makes it, section by section from the same plan, with the
+// clock read around each section's search alone.
+double TimeSearchesOfRun(const Design& d, Search search, uint64_t seed)
+{
+    std::unique_ptr<BenchWorld> world = MakeWorld(d, seed);
+    if (!world) {
+        return 0.0;
+    }
+    const ClassTheProblem& problem = world->World.CurrentProblem;
+    const ClassTheSolution& solution = world->World.TheSolution;
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t hCount = 0;
+    int16_t vCount = 0;
+    if (!problem.GetPerimeterPaverDescription(cellWidth, cellHeight, hCount, vCount)) {
+        return 0.0;
+    }
+    std::unique_ptr<ClassCentreFill> engine = world->MakeEngine(search);
+    engine->ThinClientOperation(true);
+    std::chrono::steady_clock::duration searching{};
+    for (const RunFillStep& step : PlanRunFill(cellWidth, cellHeight, hCount, vCount, true)) {
+        if (step.What != RunFillStep::FillSection) {
+            continue;
+        }
+        engine->NewCentreFill();
+        if (!engine->BuildRegularPerimeter(step.Across, step.Down)) {
+            break;
+        }
+        engine->CopyPerimeterSection(step.X, step.Y, step.Across, step.Down, cellWidth, cellHeight);
+        const auto start = std::chrono::steady_clock::now();
+        engine->CentreFill();
+        searching += std::chrono::steady_clock::now() - start;
+        if (solution.FlagHandler.GetAsyncStopFlagState()) {
+            break;
+        }
+        engine->DeletePerimeterAndNormalise();
+        engine->TransferPatchToSolution(step.X, step.Y);
+    }
+    return std::chrono::duration<double>(searching).count();
+}
+
+// One Run of one search on a world of its own; only the Run is timed.
+Timing TimeRun(const Design& d, Search search, uint64_t seed)
+{
+    Timing timing;
+    std::unique_ptr<BenchWorld> world = MakeWorld(d, seed);
+    if (!world) {
+        return timing;
+    }
     std::unique_ptr<ClassCentreFill> engine = world->MakeEngine(search);
     const auto start = std::chrono::steady_clock::now();
     const RunFillResult result = FillLayoutSectionBySection(*engine, world->World.CurrentProblem,
@@ -145,6 +201,10 @@ Timing TimeRun(const Design& d, Search search, uint64_t seed)
     timing.Steps = world->Pump.Steps;
     timing.Records = world->World.TheSolution.GetPaverCount();
     timing.Completed = result == RunFillResult::Completed;
+    // Only whole Runs are timed twice; a Run cut short by a step limit is timed by the step.
+    if (d.StopAfter == WholeRunStepLimit) {
+        timing.SearchSeconds = TimeSearchesOfRun(d, search, seed);
+    }
     return timing;
 }
 
@@ -161,6 +221,8 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
     for (auto _ : state) {
         std::vector<double> literal;
         std::vector<double> engine;
+        std::vector<double> literalSearch;
+        std::vector<double> engineSearch;
         int64_t steps = 0;
         int64_t records = 0;
         int completed = 0;
@@ -171,6 +233,8 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
             const double fastUnits = fast.Steps > 0 ? static_cast<double>(fast.Steps) : 1.0;
             literal.push_back(perUnit > 0 ? plain.Seconds / plainUnits : plain.Seconds);
             engine.push_back(perUnit > 0 ? fast.Seconds / fastUnits : fast.Seconds);
+            literalSearch.push_back(plain.SearchSeconds);
+            engineSearch.push_back(fast.SearchSeconds);
             steps += fast.Steps;
             records += fast.Records;
             completed += fast.Completed ? 1 : 0;
@@ -182,6 +246,13 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
         state.counters[std::string("literal_") + unit] = literalMedian * scale;
         state.counters[std::string("engine_") + unit] = engineMedian * scale;
         state.counters["ratio"] = engineMedian > 0 ? literalMedian / engineMedian : 0.0;
+        if (perUnit <= 0) {
+            const double literalSearchMedian = Median(literalSearch);
+            const double engineSearchMedian = Median(engineSearch);
+            state.counters["literal_search_ms"] = literalSearchMedian * 1e3;
+            state.counters["engine_search_ms"] = engineSearchMedian * 1e3;
+            state.counters["search_ratio"] = engineSearchMedian > 0 ? literalSearchMedian / engineSearchMedian : 0.0;
+        }
         state.counters["steps"] = static_cast<double>(steps) / seeds;
         state.counters["records"] = static_cast<double>(records) / seeds;
         state.counters["completed"] = completed;
@@ -189,7 +260,6 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
 }
 
 constexpr int WholeRunSeeds = 7;
-constexpr int64_t WholeRunStepLimit = 50'000'000;
 
 void BM_CentreFillWholeRun20mBy20mAllSizes(benchmark::State& state)
 {

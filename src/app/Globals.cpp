@@ -7,7 +7,8 @@ Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLin
       CurrentProblem(ThePlatform, CommandLine), WizardProblem(ThePlatform, CommandLine), TheSolution(CurrentProblem),
       ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
       TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour),
-      FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores)
+      FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores),
+      ButtonHandler(TheSolution, ThePerimeter)
 {
     // Only the design in use keeps undo steps; the wizard's copy never does. The perimeter (with its
     // boundaries) is saved and restored before the layout.

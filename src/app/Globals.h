@@ -7,9 +7,12 @@
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
 #include "platform/Platform.h"
+#include "ui/ClassButtonHandler.h"
 #include "ui/ClassDisplay.h"
+#include "ui/ClassMouseHandler.h"
 #include "ui/ClassPaverColour.h"
 
+#include <cstdint>
 #include <string>
 
 // The program's global objects, one of each, living from start-up to the end of the process.
@@ -42,4 +45,13 @@ public:
     ClassDisplay TheDisplay;
     // Design files, the recent-file list and the export.
     ClassFileHandler FileHandler;
+    // The main window's command buttons and the gate of its pointer editing; the window attaches
+    // itself to the buttons.
+    ClassButtonHandler ButtonHandler;
+    ClassMouseHandler MouseHandler;
+
+    // How many operations that give the event loop turns are under way. While any is, the menus,
+    // the editing keys and closing the window wait, so that nothing can save, undo or end a design
+    // that is half built.
+    int32_t YieldingOperations = 0;
 };

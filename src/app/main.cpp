@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "platform/qt/QtPlatform.h"
+#include "ui/MainWindowCommands.h"
 #include "ui/forms/frmKVX8.h"
 
 #include <QApplication>
@@ -13,8 +14,19 @@ int main(int argc, char** argv)
     platform::qt::QtPlatform desktop;
     Globals globals(desktop.Bundle(), ClassCommandLine(argc, argv));
 
+    // Building the window runs the start-up; its boxes come before the window shows, on their own.
     frmKVX8 mainWindow(globals);
     desktop.Dialogs.SetParentWindow(&mainWindow);
-    mainWindow.show();
-    return QApplication::exec();
+    // The long operations of the core show their busy signal in the window's status panel.
+    desktop.Busy.SetTarget(&mainWindow.Commands().StatusPanelBusyIndicator());
+
+    int exitCode = 0;
+    // The start-up may already have ended the program (a screen too small, say).
+    if (!mainWindow.HasEnded()) {
+        mainWindow.show();
+        exitCode = QApplication::exec();
+    }
+    desktop.Busy.SetTarget(&desktop.Hourglass);
+    desktop.Dialogs.SetParentWindow(nullptr);
+    return exitCode;
 }

@@ -149,7 +149,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     Version = ++LastVersion;
     ToRefresh.clear();
     EmittedVertices.clear();
-    for (std::vector<int32_t>& finders : Finders) {
+    for (std::vector<uint64_t>& finders : Finders) {
         finders.clear();
     }
     FoundForWidth = -1;
@@ -196,9 +196,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     WordsPerRow = (Columns + WordBits - 1) / WordBits;
     Owner.assign(static_cast<std::size_t>(columns * rows), -1);
     Occupied.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(WordsPerRow), 0);
-    for (std::vector<int32_t>& counts : Corners) {
-        counts.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), 0);
-    }
+    Corners.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), std::array<int32_t, 4>{});
 
     Status = State::Current;
     for (const CentreFillPaverRecord& r : list) {
@@ -217,6 +215,7 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
     e.Record = record;
     e.Column = {LatticeColumn(record.X), LatticeColumn(int64_t{record.X} + record.Width)};
     e.Row = {LatticeRow(record.Y), LatticeRow(int64_t{record.Y} + record.Height)};
+    Place(e);
     if (IsDummy(record)) {
         for (int32_t column : e.Column) {
             for (int32_t row : e.Row) {
@@ -246,17 +245,24 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
     e.StaleScans = AllScans;
     ToRefresh.push_back(static_cast<int32_t>(Entries.size()));
     Entries.push_back(e);
+    if (Finders[0].size() * WordBits < Entries.size()) {
+        for (std::vector<uint64_t>& finders : Finders) {
+            finders.push_back(0);
+        }
+    }
     return true;
 }
 
 void CentreFillLattice::RemoveLast()
 {
-    const Entry e = Entries.back();
-    Entries.pop_back();
-    // The last entry is the last finder wherever it is one.
-    for (std::vector<int32_t>& finders : Finders) {
-        if (!finders.empty() && finders.back() == static_cast<int32_t>(Entries.size())) {
-            finders.pop_back();
+    // Read in place and dropped at the end: nothing below adds or removes an entry, and no cell
+    // or neighbour finding refers to the last entry once its cells are cleared.
+    const std::size_t index = Entries.size() - 1;
+    const Entry& e = Entries[index];
+    // The entry stops finding anything; its number may be given to the next entry.
+    for (std::size_t s = 0; s < Finders.size(); ++s) {
+        if (e.Found[s] != 0) {
+            ClearFinder(s, index);
         }
     }
     if (IsDummy(e.Record)) {
@@ -284,6 +290,7 @@ void CentreFillLattice::RemoveLast()
     }
     CountCorners(e, -1);
     Version = e.VersionBefore;
+    Entries.pop_back();
 }
 
 // ---- the lattice -----------------------------------------------------------------------------------
@@ -362,16 +369,37 @@ bool CentreFillLattice::IsCellTaken(int32_t column, int32_t row) const
 
 void CentreFillLattice::CountCorners(const Entry& e, int32_t by)
 {
-    const std::array<RecordCorner, 4> corners = {RecordCorner::TopLeft, RecordCorner::TopRight,
-                                                 RecordCorner::BottomLeft, RecordCorner::BottomRight};
-    for (RecordCorner corner : corners) {
-        const bool right = corner == RecordCorner::TopRight || corner == RecordCorner::BottomRight;
-        const bool bottom = corner == RecordCorner::BottomLeft || corner == RecordCorner::BottomRight;
-        const int32_t column = e.Column[right ? 1 : 0];
-        const int32_t row = e.Row[bottom ? 1 : 0];
-        if (column >= 0 && row >= 0) {
-            Corners[static_cast<std::size_t>(corner)][PointSlot(column, row)] += by;
+    for (std::size_t corner = 0; corner < e.CornerSlot.size(); ++corner) {
+        if (e.CornerSlot[corner] >= 0) {
+            Corners[static_cast<std::size_t>(e.CornerSlot[corner])][corner] += by;
         }
+    }
+}
+
+// Where the entry's corners lie among the lattice points, and which cell lies diagonally beyond
+// each scanned corner: worked out once, as every later look at the entry needs them.
+void CentreFillLattice::Place(Entry& e) const
+{
+    const int32_t left = e.Column[0];
+    const int32_t right = e.Column[1];
+    const int32_t top = e.Row[0];
+    const int32_t bottom = e.Row[1];
+    const auto point = [this](int32_t column, int32_t row) {
+        return column >= 0 && row >= 0 ? static_cast<int32_t>(PointSlot(column, row)) : -1;
+    };
+    // In RecordCorner order.
+    e.CornerSlot = {point(left, top), point(right, top), point(left, bottom), point(right, bottom)};
+    // An edge off the lattice (-1) puts the cell beyond it off the lattice too.
+    const auto cell = [this](int32_t column, int32_t row) {
+        return column >= 0 && row >= 0 && column < Columns && row < Rows ? row * Columns + column : -1;
+    };
+    if (IsDummy(e.Record)) {
+        e.DiagonalCell = {-1, -1, -1, -1};
+    } else {
+        // In CornerScans order: up and right of the top-right corner, down and right of the
+        // bottom-right one, down and left of the bottom-left one, up and left of the top-left one.
+        e.DiagonalCell = {cell(right, top - 1), cell(right, bottom), cell(left - 1, bottom),
+                          cell(left - 1, top - 1)};
     }
 }
 
@@ -440,14 +468,18 @@ int32_t CentreFillLattice::MarkOwner(int32_t column, int32_t row, const PointBox
     // In the order of CornerScans: top-right, bottom-right, bottom-left, top-left.
     const auto scans = static_cast<uint8_t>((right && top ? 1U : 0U) | (right && bottom ? 2U : 0U) |
                                             (left && bottom ? 4U : 0U) | (left && top ? 8U : 0U));
-    if (scans != 0) {
+    // A neighbour met again on another side of the ring (or at a corner, where two sides meet) has
+    // only its scanners not yet marked to mark. While logging, nothing was stale when the adding
+    // began, so a stale scanner was marked, and logged, by this very adding.
+    const auto fresh = static_cast<uint8_t>(scans & ~a.StaleScans);
+    if (fresh != 0) {
         if (Logging) {
-            Undo.push_back(UndoItem{owner, scans, a.Found});
+            Undo.push_back(UndoItem{owner, fresh, a.Found});
         }
         if (a.StaleScans == 0) {
             ToRefresh.push_back(owner);
         }
-        a.StaleScans |= scans;
+        a.StaleScans |= fresh;
     }
     return owner;
 }
@@ -521,28 +553,56 @@ std::optional<bool> CentreFillLattice::HasCorner(RecordCorner corner, int32_t x,
     if (column < 0 || row < 0) {
         return std::nullopt;
     }
-    return Corners[static_cast<std::size_t>(corner)][PointSlot(column, row)] > 0;
+    return Corners[PointSlot(column, row)][static_cast<std::size_t>(corner)] > 0;
 }
 
 void CentreFillLattice::Scan(const CornerScan& scan, int32_t PW, int32_t PH, ClassVertice& vertices)
 {
-    Refresh(PW, PH);
+    // After the first scanner of a search step the findings are up to date.
+    if (PW != FoundForWidth || PH != FoundForHeight || !ToRefresh.empty()) {
+        Refresh(PW, PH);
+    }
     if (vertices.GetNumberOfVertices() == 0) {
         EmittedVertices.clear();
     }
-    const std::size_t s = ScanIndex(scan);
-    for (int32_t k : Finders[s]) {
-        const Entry& e = Entries[static_cast<std::size_t>(k)];
-        const uint8_t found = e.Found[s];
-        const Emitted point{CornerScanX(scan, e.Record), CornerScanY(scan, e.Record),
-                            e.Column[scan.Right ? 1 : 0], e.Row[scan.Below ? 1 : 0]};
-        if ((found & 1) != 0) {
-            vertices.AddNewVertice(point.X, point.Y, scan.AcrossType);
-            EmittedVertices.push_back(point);
-        }
-        if ((found & 2) != 0) {
-            vertices.AddNewVertice(point.X, point.Y, scan.AgainstType);
-            EmittedVertices.push_back(point);
+    switch (ScanIndex(scan)) {
+    case 0:
+        Emit<0>(vertices);
+        break;
+    case 1:
+        Emit<1>(vertices);
+        break;
+    case 2:
+        Emit<2>(vertices);
+        break;
+    default:
+        Emit<3>(vertices);
+        break;
+    }
+}
+
+// One scanner's vertices, in list order. Each scanner has its own copy, with its sides and types
+// known to the compiler: the list is rebuilt every step.
+template <std::size_t S> void CentreFillLattice::Emit(ClassVertice& vertices)
+{
+    constexpr CornerScan scan = CornerScans[S];
+    const std::vector<uint64_t>& finders = Finders[S];
+    // Entry order is bit order.
+    for (std::size_t w = 0; w < finders.size(); ++w) {
+        for (uint64_t bits = finders[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t k = w * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
+            const Entry& e = Entries[k];
+            const uint8_t found = e.Found[S];
+            const Emitted point{CornerScanX(scan, e.Record), CornerScanY(scan, e.Record),
+                                e.Column[scan.Right ? 1 : 0], e.Row[scan.Below ? 1 : 0]};
+            if ((found & 1) != 0) {
+                vertices.AddNewVertice(point.X, point.Y, scan.AcrossType);
+                EmittedVertices.push_back(point);
+            }
+            if ((found & 2) != 0) {
+                vertices.AddNewVertice(point.X, point.Y, scan.AgainstType);
+                EmittedVertices.push_back(point);
+            }
         }
     }
 }
@@ -568,10 +628,17 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
             continue;
         }
         Entry& e = Entries[static_cast<std::size_t>(k)];
-        for (std::size_t s = 0; s < CornerScans.size(); ++s) {
-            if ((e.StaleScans & (1U << s)) != 0) {
-                SetFound(k, s, Find(e, CornerScans[s], PW, PH));
-            }
+        if ((e.StaleScans & 1U) != 0) {
+            SetFound(k, 0, Find<0>(e, PW, PH));
+        }
+        if ((e.StaleScans & 2U) != 0) {
+            SetFound(k, 1, Find<1>(e, PW, PH));
+        }
+        if ((e.StaleScans & 4U) != 0) {
+            SetFound(k, 2, Find<2>(e, PW, PH));
+        }
+        if ((e.StaleScans & 8U) != 0) {
+            SetFound(k, 3, Find<3>(e, PW, PH));
         }
         e.StaleScans = 0;
     }
@@ -581,16 +648,19 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
 void CentreFillLattice::SetFound(int32_t index, std::size_t scan, uint8_t found)
 {
     Entry& e = Entries[static_cast<std::size_t>(index)];
-    if ((e.Found[scan] != 0) != (found != 0)) {
-        std::vector<int32_t>& finders = Finders[scan];
-        const auto at = std::lower_bound(finders.begin(), finders.end(), index);
-        if (found != 0) {
-            finders.insert(at, index);
-        } else {
-            finders.erase(at);
-        }
+    if (found != 0) {
+        // Add made room for every entry.
+        const auto k = static_cast<std::size_t>(index);
+        Finders[scan][k / WordBits] |= uint64_t{1} << (k % WordBits);
+    } else if (e.Found[scan] != 0) {
+        ClearFinder(scan, static_cast<std::size_t>(index));
     }
     e.Found[scan] = found;
+}
+
+void CentreFillLattice::ClearFinder(std::size_t scan, std::size_t index)
+{
+    Finders[scan][index / WordBits] &= ~(uint64_t{1} << (index % WordBits));
 }
 
 // The vertices the scans added sit on lattice points the index already knows, so each test is a
@@ -618,33 +688,67 @@ bool CentreFillLattice::FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H
 {
     const int32_t across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
     const int32_t down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
-    vertices.GotoFirstVertice();
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t type = 0;
+    // Read straight from the list, the cursor left at the end where reading one by one leaves it.
+    const std::vector<VerticeRecord>& list = vertices.GetVertices();
     std::size_t i = 0;
-    while (vertices.GetNextVertice(x, y, type)) {
-        int32_t column = -1;
-        int32_t row = -1;
-        if (i < EmittedVertices.size() && EmittedVertices[i].X == x && EmittedVertices[i].Y == y) {
-            column = EmittedVertices[i].Column;
-            row = EmittedVertices[i].Row;
+    bool dead = false;
+    while (!dead && i < list.size()) {
+        const VerticeRecord& v = list[i];
+        const bool emitted =
+            i < EmittedVertices.size() && EmittedVertices[i].X == v.X && EmittedVertices[i].Y == v.Y;
+        if (emitted && v.VerticeType >= 1 && v.VerticeType <= 8 && EmittedVertices[i].Column >= 0 &&
+            EmittedVertices[i].Row >= 0) {
+            // The common case, worked out here: a vertex of the scans, on the lattice.
+            dead = !FitsAtPoint(v, EmittedVertices[i].Column, EmittedVertices[i].Row, W, H, across, down);
+            if (dead && W != H) {
+                dead = !FitsAtPoint(v, EmittedVertices[i].Column, EmittedVertices[i].Row, H, W, down, across);
+            }
         } else {
-            column = LatticeColumn(x);
-            row = LatticeRow(y);
+            const int32_t column = emitted ? EmittedVertices[i].Column : LatticeColumn(v.X);
+            const int32_t row = emitted ? EmittedVertices[i].Row : LatticeRow(v.Y);
+            dead = !Fits(v.X, v.Y, column, row, v.VerticeType, W, H, across, down);
+            if (dead && W != H) {
+                dead = !Fits(v.X, v.Y, column, row, v.VerticeType, H, W, down, across);
+            }
         }
         ++i;
-        bool dead = !Fits(x, y, column, row, type, W, H, across, down);
-        if (dead && W != H) {
-            dead = !Fits(x, y, column, row, type, H, W, down, across);
-        }
-        if (dead) {
-            read = i;
-            return true;
-        }
     }
     read = i;
-    return false;
+    vertices.GotoAfterVertices(read);
+    return dead;
+}
+
+// Fits for a vertex of type 1 to 8 at a lattice point, inline: the dead-end test asks it of every
+// vertex of most steps.
+bool CentreFillLattice::FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H,
+                                    int32_t across, int32_t down) const
+{
+    // Bit 0: the paver lies left of the vertex; bit 1: above it. By type, from 1.
+    constexpr std::array<uint8_t, 9> Quadrant = {0, 0, 2, 0, 2, 1, 3, 1, 3};
+    const uint8_t quadrant = Quadrant[static_cast<std::size_t>(v.VerticeType)];
+    const bool leftwards = (quadrant & 1) != 0;
+    const bool upwards = (quadrant & 2) != 0;
+    if ((leftwards && !FitsInt32(int64_t{v.X} - W)) || (upwards && !FitsInt32(int64_t{v.Y} - H))) {
+        return false;
+    }
+    int32_t firstColumn = leftwards ? column - across : column;
+    int32_t firstRow = upwards ? row - down : row;
+    int32_t endColumn = std::min(firstColumn + across, Columns);
+    const int32_t endRow = std::min(firstRow + down, Rows);
+    firstColumn = std::max(firstColumn, 0);
+    firstRow = std::max(firstRow, 0);
+    if (WordsPerRow != 1 || firstColumn >= endColumn || firstRow >= endRow) {
+        return !IsTaken(firstColumn, endColumn, firstRow, endRow);
+    }
+    // A section is narrower than a word: one test per row.
+    const uint64_t mask = WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1));
+    const uint64_t* words = Occupied.data() + firstRow;
+    for (int32_t r = firstRow; r < endRow; ++r) {
+        if ((*words++ & mask) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether a W x H paver fits at the vertex, across x down cells when the vertex is a lattice point.
@@ -689,35 +793,32 @@ bool CentreFillLattice::Fits(int64_t x, int64_t y, int32_t column, int32_t row, 
 // The pairwise scan walks every B for A's corner P and stops after the first that adds a vertex.
 // Both of a scanner's tests make B cover the lattice cell diagonally beyond P, and records do not
 // overlap, so that cell's owner is the only B that can pass either test.
-uint8_t CentreFillLattice::Find(const Entry& a, const CornerScan& scan, int32_t PW, int32_t PH) const
+template <std::size_t S> uint8_t CentreFillLattice::Find(const Entry& a, int32_t PW, int32_t PH) const
 {
-    if (IsDummy(a.Record)) {
+    // No cell beyond: a dummy, or a corner on the lattice's rim.
+    const int32_t cell = a.DiagonalCell[S];
+    if (cell < 0) {
         return 0;
     }
+    constexpr CornerScan scan = CornerScans[S];
     const int32_t px = CornerScanX(scan, a.Record);
     const int32_t py = CornerScanY(scan, a.Record);
     if (!(0 < px && px < PW && 0 < py && py < PH)) {
         return 0;
     }
-    const int32_t column = a.Column[scan.Right ? 1 : 0];
-    const int32_t row = a.Row[scan.Below ? 1 : 0];
-    const int32_t cellColumn = scan.Right ? column : column - 1;
-    const int32_t cellRow = scan.Below ? row : row - 1;
-    if (cellColumn < 0 || cellRow < 0 || cellColumn >= Columns || cellRow >= Rows) {
-        return 0;
-    }
-    const int32_t owner = Owner[static_cast<std::size_t>(cellRow) * static_cast<std::size_t>(Columns) +
-                                static_cast<std::size_t>(cellColumn)];
+    const int32_t owner = Owner[static_cast<std::size_t>(cell)];
     if (owner < 0) {
         return 0;
     }
     const CentreFillPaverRecord& b = Entries[static_cast<std::size_t>(owner)].Record;
-    const std::size_t slot = PointSlot(column, row);
+    // The scanned corner is the entry's corner of the scanner's sides.
+    constexpr std::size_t corner = (scan.Right ? 1U : 0U) | (scan.Below ? 2U : 0U);
+    const std::array<int32_t, 4>& counts = Corners[static_cast<std::size_t>(a.CornerSlot[corner])];
     uint8_t found = 0;
-    if (LiesAcross(scan, b, px, py) && Corners[static_cast<std::size_t>(scan.AcrossCorner)][slot] == 0) {
+    if (LiesAcross(scan, b, px, py) && counts[static_cast<std::size_t>(scan.AcrossCorner)] == 0) {
         found |= 1;
     }
-    if (StandsAgainst(scan, b, px, py) && Corners[static_cast<std::size_t>(scan.AgainstCorner)][slot] == 0) {
+    if (StandsAgainst(scan, b, px, py) && counts[static_cast<std::size_t>(scan.AgainstCorner)] == 0) {
         found |= 2;
     }
     return found;

@@ -114,6 +114,8 @@ private:
         std::array<int32_t, 2> Column{}; // left, right
         std::array<int32_t, 2> Row{};    // top, bottom
         std::array<uint8_t, 4> Found{};
+        std::array<int32_t, 4> CornerSlot{};   // per RecordCorner: its lattice point, or -1
+        std::array<int32_t, 4> DiagonalCell{}; // per scanner: the cell beyond its corner, or -1
         uint8_t StaleScans = 0; // one bit per scanner whose finding must be made again
         // Where this entry's part of Undo starts, or -1 when taking it back must mark its
         // neighbours to be scanned again.
@@ -172,18 +174,23 @@ private:
     int32_t NextTaken(int32_t row, int32_t column, int32_t lastColumn) const;
     bool IsCellTaken(int32_t column, int32_t row) const;
     void SetFound(int32_t index, std::size_t scan, uint8_t found);
+    void ClearFinder(std::size_t scan, std::size_t index);
     void CountCorners(const Entry& e, int32_t by);
     void MarkNeighbours(const Entry& e);
     void MarkAround(int32_t column, int32_t row);
     int32_t MarkOwner(int32_t column, int32_t row, const PointBox& touched);
     void Refresh(int32_t PW, int32_t PH);
-    uint8_t Find(const Entry& a, const CornerScan& scan, int32_t PW, int32_t PH) const;
+    template <std::size_t S> uint8_t Find(const Entry& a, int32_t PW, int32_t PH) const;
+    template <std::size_t S> void Emit(ClassVertice& vertices);
+    void Place(Entry& e) const;
     bool IsTaken(int32_t firstColumn, int32_t endColumn, int32_t firstRow, int32_t endRow) const;
     uint64_t* RowWords(int32_t row);
     const uint64_t* RowWords(int32_t row) const;
     bool FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H, std::size_t& read) const;
     bool Fits(int64_t x, int64_t y, int32_t column, int32_t row, int32_t type, int16_t W, int16_t H,
               int32_t across, int32_t down) const;
+    bool FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H, int32_t across,
+                     int32_t down) const;
 
     State Status = State::Stale;
     int64_t OriginX = 0;
@@ -194,7 +201,7 @@ private:
     int32_t WordsPerRow = 0;
     std::vector<int32_t> Owner;                  // per cell: the index of the record covering it, or -1
     std::vector<uint64_t> Occupied;              // per cell, one bit, row by row
-    std::array<std::vector<int32_t>, 4> Corners; // per lattice point and RecordCorner: a count
+    std::vector<std::array<int32_t, 4>> Corners; // per lattice point, per RecordCorner: a count
     std::vector<Entry> Entries;                  // the paver list, record for record
     std::vector<int32_t> ToRefresh;              // entries whose findings may have changed
     std::vector<UndoItem> Undo;                  // per entry, from its UndoFrom, in entry order
@@ -205,7 +212,8 @@ private:
     uint64_t LastVersion = 0;
     std::array<DeadEndAnswer, 2> DeadEndAnswers;
     std::size_t NextDeadEndAnswer = 0;
-    std::array<std::vector<int32_t>, 4> Finders; // per scanner, the entries finding a vertex, in order
+    // Per scanner, one bit per entry finding a vertex: read in bit order, they are in list order.
+    std::array<std::vector<uint64_t>, 4> Finders;
     std::vector<Emitted> EmittedVertices;        // the list as the scans last built it
     int32_t FoundForWidth = -1;                  // the patch the findings were made for
     int32_t FoundForHeight = -1;

@@ -943,6 +943,9 @@ void ClassTheSolution::DrawSolution()
         SetColourOfPaver(record, family);
         TheDisplay->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
     }
+    if (StatusRefresh) {
+        StatusRefresh();
+    }
 }
 
 void ClassTheSolution::SetColourOfPaver(const PaverRecord& record, int32_t family)

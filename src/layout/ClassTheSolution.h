@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     // The program's thin-client switch, read at every replace; until it is attached the replace draws
     // as it fills.
     void AttachThinClientMode(const bool* thinClientMode) { ThinClientMode = thinClientMode; }
+    // Run after every drawing of the layout, so that the status panel's counts follow the picture;
+    // an empty function detaches.
+    void AttachStatusRefresh(std::function<void()> refresh) { StatusRefresh = std::move(refresh); }
 
     // Empties the layout, the clipboard and both backups and clears the stop flag; always false.
     bool NewSolution();
@@ -334,6 +338,7 @@ private:
     CentreFillWindow* FillWindow = nullptr;
     CentreFillWindowControl* FillWindowControl = nullptr;
     const bool* ThinClientMode = nullptr;
+    std::function<void()> StatusRefresh;
 
     std::vector<PaverRecord> PaverList;
     std::vector<PaverRecord> SolutionBackup;

@@ -35,16 +35,6 @@ bool ClassVertice::NewVerticeList()
     return true;
 }
 
-int32_t ClassVertice::GetNumberOfVertices() const
-{
-    // The scanners add at most a few vertices per record and the paver list is far smaller than
-    // this, but a count must never wrap.
-    if (Vertices.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    return static_cast<int32_t>(Vertices.size());
-}
-
 bool ClassVertice::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
 {
     // A fresh generator per pick, as every random choice of the program makes one: making it stirs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -46,7 +47,13 @@ public:
         ++Cursor;
         return true;
     }
-    int32_t GetNumberOfVertices() const;
+    int32_t GetNumberOfVertices() const
+    {
+        // The scanners add at most a few vertices per record and the paver list is far smaller
+        // than this, but a count must never wrap.
+        constexpr std::size_t Most = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
+        return Vertices.size() > Most ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(Vertices.size());
+    }
     const std::vector<VerticeRecord>& GetVertices() const { return Vertices; }
     // Leaves the cursor where reading `read` vertices from the first would have left it.
     void GotoAfterVertices(std::size_t read) { Cursor = 1 + static_cast<int64_t>(read); }

@@ -3,6 +3,10 @@
 #include "common/Rounding.h"
 #include "platform/RandomSource.h"
 
+#if TESSALY_WIDE_DRAWS
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Drawing over five times the range and rejecting what falls outside 1..n keeps every answer equally
@@ -117,6 +121,18 @@ template <class Draw> void ClassRandom::FillRandomList(int16_t n, Draw draw)
 
 void ClassRandom::FillFromPlainStream(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window)
 {
+#if TESSALY_WIDE_DRAWS
+    if (WideDrawsInUse()) {
+        FillFromPlainStreamWide(plain, n, window);
+        return;
+    }
+#endif
+    FillFromPlainStreamNarrow(plain, n, window);
+}
+
+void ClassRandom::FillFromPlainStreamNarrow(platform::ClockMixedRandomSource& plain, int16_t n,
+                                            DrawWindow window)
+{
     // Draws are worked out a batch at a time and the ones in the window kept in order without a
     // branch, so the one in five kept costs no mispredicted branch per draw; then only the draws up
     // to the one that completes the list are taken from the stream.
@@ -152,13 +168,104 @@ void ClassRandom::FillFromPlainStream(platform::ClockMixedRandomSource& plain, i
     }
 }
 
-int16_t ClassRandom::GetNextRandomIndex()
+#if TESSALY_WIDE_DRAWS
+
+namespace {
+
+using IndexArray = std::array<int16_t, ClassRandom::IndexListSize + 1>;
+
+// The shuffle of the seeded stream sixteen draws at a time across the vector unit: a shuffle of the
+// fill's fourteen sizes works out over two hundred draws a step, and one at a time they were most of
+// the step's cost. The values, their order and the draws taken from the stream are those of the
+// narrow loop.
+template <uint32_t Batch>
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,bmi2"))) void
+ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::DrawWindow window, IndexArray& list)
 {
-    if (IndexCursor >= 1 && IndexCursor <= IndexListSize &&
-        IndexList[static_cast<std::size_t>(IndexCursor)] != -1) {
-        return IndexList[static_cast<std::size_t>(IndexCursor++)];
+    static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
+    alignas(64) std::array<uint32_t, Batch> bits{};
+    alignas(64) std::array<int32_t, Batch> kept{};
+    const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
+    const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
+    // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
+    const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
+    const __m512 scale = _mm512_set1_ps(static_cast<float>(5 * n));
+    uint32_t placed = 0;
+    int32_t i = 1;
+    while (i <= n) {
+        // The compiler spreads this over the vector unit. The draws are read from a copy of the
+        // stream stepped one draw at a time, which it turns into a sum per lane where reading each
+        // draw's distance ahead would cost a multiplication.
+        platform::ClockMixedRandomSource probe = plain;
+        for (uint32_t j = 0; j < Batch; ++j) {
+            bits[j] = probe.Peek24(0);
+            probe.Skip(1);
+        }
+        uint32_t keptCount = 0;
+        uint64_t keptMask = 0; // bit j: draw j of the batch is in the window
+        for (uint32_t half = 0; half < Batch; half += 16) {
+            const __m512i b = _mm512_load_si512(bits.data() + half);
+            const __mmask16 in = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(b, first), width);
+            // The zero-masked forms: the plain ones start from an undefined vector, which some
+            // compilers warn of.
+            const __m512 product = _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
+            const __m512i r = _mm512_maskz_cvttps_epi32(0xFFFF, product);
+            _mm512_mask_compressstoreu_epi32(kept.data() + keptCount, in, r);
+            keptCount += static_cast<uint32_t>(__builtin_popcount(in));
+            keptMask |= static_cast<uint64_t>(in) << half;
+        }
+        uint32_t taken = Batch;
+        for (uint32_t k = 0; k < keptCount; ++k) {
+            const int32_t r = kept[k];
+            const uint32_t bit = uint32_t{1} << r;
+            const int32_t fresh = (placed & bit) == 0 ? 1 : 0;
+            placed |= bit;
+            // Written whether or not the value is fresh: a repeat is overwritten by the next
+            // fresh value, or lies past the list's end when none comes.
+            list[static_cast<std::size_t>(i)] = static_cast<int16_t>(r);
+            i += fresh;
+            if (i > n) {
+                // The draw that completed the list is the (k + 1)-th kept one of the batch.
+                taken = static_cast<uint32_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << k, keptMask))) + 1;
+                break;
+            }
+        }
+        plain.Skip(taken);
     }
-    return 0;
+}
+
+} // namespace
+
+bool ClassRandom::WideDrawsInUse()
+{
+    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                                  __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("bmi2");
+    return available && !NarrowDrawsForced();
+}
+
+void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window)
+{
+    // A short list is finished within a few dozen draws (a pair within fifteen, on average), where
+    // a long one takes hundreds: each is worked out in batches that it will mostly use up.
+    if (n <= 4) {
+        ShuffleWide<16>(plain, n, window, IndexList);
+    } else {
+        ShuffleWide<64>(plain, n, window, IndexList);
+    }
+}
+
+#endif
+
+bool& ClassRandom::NarrowDrawsForced()
+{
+    static bool forced = false;
+    return forced;
+}
+
+void ClassRandom::ForceNarrowDraws(bool force)
+{
+    NarrowDrawsForced() = force;
 }
 
 double ClassRandom::SeedPrinterJobNumber()

@@ -3,6 +3,14 @@
 #include <array>
 #include <cstdint>
 
+// The seeded stream's shuffles work out sixteen draws at a time where the processor has the vector
+// unit for it (checked when first needed); elsewhere one at a time, with the same values.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#define TESSALY_WIDE_DRAWS 1
+#else
+#define TESSALY_WIDE_DRAWS 0
+#endif
+
 namespace platform {
 class ClockMixedRandomSource;
 class RandomSource;
@@ -21,7 +29,15 @@ public:
     int16_t GetRnd(int16_t MaximumRandomNumber);
     bool BuildCompleteRandomList(int16_t MaxIndexFromOne);
     void GotoFirstRandomIndex() { IndexCursor = 1; }
-    int16_t GetNextRandomIndex();
+    // Inline: every step of the fill reads a whole list through.
+    int16_t GetNextRandomIndex()
+    {
+        if (IndexCursor >= 1 && IndexCursor <= IndexListSize &&
+            IndexList[static_cast<std::size_t>(IndexCursor)] != -1) {
+            return IndexList[static_cast<std::size_t>(IndexCursor++)];
+        }
+        return 0;
+    }
     double SeedPrinterJobNumber();
 
     // The draws of the seeded stream, as their 24 bits, that a range of n accepts: exactly those with
@@ -33,9 +49,19 @@ public:
     };
     static DrawWindow AcceptedDraws(int16_t n);
 
+    // Makes the shuffles draw one at a time even where they could draw many at once, so that the
+    // two ways can be checked against each other. Not for use while a fill runs elsewhere.
+    static void ForceNarrowDraws(bool force);
+
 private:
     template <class Draw> void FillRandomList(int16_t n, Draw draw);
     void FillFromPlainStream(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
+    void FillFromPlainStreamNarrow(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
+#if TESSALY_WIDE_DRAWS
+    static bool WideDrawsInUse();
+    void FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
+#endif
+    static bool& NarrowDrawsForced();
 
     platform::RandomSource& Source;
     std::array<int16_t, IndexListSize + 1> IndexList{}; // 1-based; -1 marks an empty entry

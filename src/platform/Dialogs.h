@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct MessageBoxRequest
     int DefaultButton = 1; // 1-based position of the button that Enter presses
 };
 
+// A box that asks for one line of text.
+struct InputBoxRequest
+{
+    std::string Prompt;      // shown as plain text
+    std::string Title;
+    std::string DefaultText; // in the text box at first, all of it selected
+};
+
 // What the Open and Save As dialogs offer.
 struct FileDialogRequest
 {
@@ -76,6 +85,13 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer ShowMessage(const MessageBoxRequest& request) = 0;
+    // The text as typed, empty when nothing was typed; nothing when the box was cancelled. Boxes that
+    // cannot ask anything answer as if cancelled.
+    virtual std::optional<std::string> ShowInputBox(const InputBoxRequest& request)
+    {
+        static_cast<void>(request);
+        return std::nullopt;
+    }
     // An existing file, in a folder that exists.
     virtual FileDialogAnswer ShowOpenDialog(const FileDialogRequest& request) = 0;
     // A name to save under; the dialog asks before an existing file is chosen for replacing.

@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "model/ClassCartesian.h"
 #include "model/ClassTheProblem.h"
+#include "ui/MainWindowView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -300,4 +301,62 @@ void ClassDisplay::SetDeletedHighlightedPaverColor()
 void ClassDisplay::SetOuterEdgeColor()
 {
     Surface.SetPenColour(PaverColour.GetOuterEdgeColor());
+}
+
+void ClassDisplay::ResizeAllControls()
+{
+    if (Window == nullptr) {
+        return;
+    }
+    Resizer.ResizeAllControls(*Window);
+}
+
+bool ClassDisplay::MinScreenResolutionOk() const
+{
+    if (Window == nullptr) {
+        return true;
+    }
+    // The whole screen, not the part panels leave: a screen of the size the refusal names as enough
+    // must never be refused because a task bar takes some of it.
+    const int32_t width = Window->ScreenWidth();
+    const int32_t height = Window->ScreenHeight();
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+    const int32_t w = width / 100;
+    const int32_t h = height / 100;
+    return !(w >= 5 && w <= 7 && h >= 3 && h <= 5);
+}
+
+bool ClassDisplay::ScreenSizeIsTooSmall()
+{
+    if (Window == nullptr) {
+        return false;
+    }
+    if (Window->IsMinimised()) {
+        return true;
+    }
+    // The window manager decides a maximised window's size; enlarging it would only start a tug of war.
+    if (Window->IsMaximised()) {
+        return false;
+    }
+    // No larger than the screen can show, or the window could never come up to the target.
+    const auto target = [](int32_t minimum, int32_t availablePixels) {
+        if (availablePixels <= 0) {
+            return minimum;
+        }
+        return static_cast<int32_t>(std::min<int64_t>(minimum, int64_t{availablePixels} * TwipsPerPixel));
+    };
+    const int32_t targetWidth = target(MinimumWindowWidthInTwips, Window->AvailableScreenWidth());
+    const int32_t targetHeight = target(MinimumWindowHeightInTwips, Window->AvailableScreenHeight());
+    bool tooSmall = false;
+    if (Window->WidthInTwips() < targetWidth) {
+        Window->SetWidthInTwips(targetWidth);
+        tooSmall = true;
+    }
+    if (Window->HeightInTwips() < targetHeight) {
+        Window->SetHeightInTwips(targetHeight);
+        tooSmall = true;
+    }
+    return tooSmall;
 }

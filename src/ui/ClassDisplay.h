@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "ui/ClassDisplayResize.h"
 #include "ui/ClassPaverColour.h"
 #include "ui/DisplayParticipant.h"
 
 #include <cstdint>
 
 class ClassTheProblem;
+class MainWindowView;
 
 // Draws the design to scale on the main drawing surface. It owns the one scale from design
 // millimetres to pixels, turns pointer positions back into millimetres, offers the figures the
@@ -25,6 +27,24 @@ public:
     void AttachPerimeter(PerimeterDrawing* perimeter) { ThePerimeter = perimeter; }
     void AttachSolution(SolutionDrawing* solution) { TheSolution = solution; }
     void AttachBoundary(BoundaryDrawing* boundary) { TheBoundary = boundary; }
+
+    // The main window whose size is guarded and whose controls are laid out; null detaches. Without
+    // one, the layout does nothing, the resolution is taken as sufficient and no size as too small.
+    void AttachWindow(MainWindowView* window) { Window = window; }
+
+    // The smallest outer size of the main window, in twips.
+    static constexpr int32_t MinimumWindowWidthInTwips = 12120;
+    static constexpr int32_t MinimumWindowHeightInTwips = 8670;
+    static constexpr int32_t TwipsPerPixel = 15;
+
+    // Places the main window's controls for its present size.
+    void ResizeAllControls();
+    // False for a screen offering only some 640 x 480 pixels; true when the size is not known.
+    bool MinScreenResolutionOk() const;
+    // True when the main window is minimised, or was smaller than the program needs and has been
+    // enlarged (which brings a further resize). A maximised window is left alone, and no window is made
+    // larger than the screen allows: one that size already is not too small.
+    bool ScreenSizeIsTooSmall();
 
     platform::Canvas& GetSurface() { return Surface; }
     // Pixels per millimetre on both axes, as computed by the last redraw; 0 before the first.
@@ -79,5 +99,7 @@ private:
     PerimeterDrawing* ThePerimeter = nullptr;
     SolutionDrawing* TheSolution = nullptr;
     BoundaryDrawing* TheBoundary = nullptr;
+    MainWindowView* Window = nullptr;
+    ClassDisplayResize Resizer;
     double DisplayScale = 0.0;
 };

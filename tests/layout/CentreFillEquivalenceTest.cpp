@@ -303,6 +303,24 @@ std::vector<Patch> MakePatches()
              e.BuildRegularPerimeter(4, 4);
              e.AddNewPerimeterPaver(30001, 17, PaverKindUserDefinedPerimeter);
          }},
+        // A Run's sections hold fewer than 64 records; a larger patch spans several words of the
+        // engine's bit sets, with the findings of one word changing as records of another come
+        // and go.
+        {"12 x 12 cells filled with one size, over a hundred records",
+         FamilyLummery,
+         {1},
+         [](ClassCentreFill& e) {
+             e.BuildRegularPerimeter(12, 12);
+             e.AddNewPerimeterPaver(1400, 1400, PaverKindUserDefinedPerimeter);
+         }},
+        {"12 x 12 cells filled with three sizes, taking back across words",
+         FamilyLummery,
+         {1, 2, 3},
+         [](ClassCentreFill& e) {
+             e.BuildRegularPerimeter(12, 12);
+             e.AddNewPerimeterPaver(200, 2400, PaverKindUserDefinedPerimeter);
+             e.AddNewPerimeterPaver(1800, 600, PaverKindUserDefinedPerimeter);
+         }},
         {"a section wholly excluded",
          FamilyEssolt,
          {1},

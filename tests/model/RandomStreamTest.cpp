@@ -343,4 +343,47 @@ TEST(RandomStream, TheWindowOfAcceptedBitsIsExactlyWhatTheFloorAccepts)
     }
 }
 
+// Shuffles may be drawn many at a time or one at a time, whichever the processor allows; both ways
+// must hand out the same lists and leave the stream at the same draw. Where only one way exists the
+// two runs below are the same and agree trivially.
+class NarrowDrawsForced
+{
+public:
+    NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(true); }
+    NarrowDrawsForced(const NarrowDrawsForced&) = delete;
+    NarrowDrawsForced& operator=(const NarrowDrawsForced&) = delete;
+    ~NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(false); }
+};
+
+TEST(RandomStream, ShufflesDrawnManyAtATimeMatchThoseDrawnOneAtATime)
+{
+    // Every length, over and over: the list is finished at every place in a batch of draws, and
+    // each length is rebuilt over longer and shorter lists alike.
+    for (uint64_t seed = 1; seed <= SeedCount; ++seed) {
+        SCOPED_TRACE(seed);
+        FixedClock clock;
+        clock.Ticks = seed * 104729 + 7;
+        ClockMixedRandomSource wideStream(clock, seed);
+        ClockMixedRandomSource narrowStream(clock, seed);
+        ClassRandom wide(wideStream);
+        ClassRandom narrow(narrowStream);
+        for (int round = 0; round < 4; ++round) {
+            for (int16_t n = 0; n <= ClassRandom::IndexListSize; ++n) {
+                const int16_t length = (round % 2 == 0) ? n : static_cast<int16_t>(ClassRandom::IndexListSize - n);
+                ASSERT_TRUE(wide.BuildCompleteRandomList(length));
+                {
+                    const NarrowDrawsForced forced;
+                    ASSERT_TRUE(narrow.BuildCompleteRandomList(length));
+                }
+                ASSERT_EQ(ReadOut(wide), ReadOut(narrow)) << "n = " << length;
+                ASSERT_EQ(wideStream.Peek24(0), narrowStream.Peek24(0)) << "n = " << length;
+            }
+        }
+        // Both stream positions agree when the next draws do.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(wideStream.Next32(), narrowStream.Next32());
+        }
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "MainWindowTestWorld.h"
 #include "app/Globals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtDialogs.h"
@@ -12,9 +13,8 @@
 
 TEST(MainWindow, OpensWithTheProgramTitle)
 {
-    platform::headless::HeadlessPlatform hp;
-    Globals globals(hp.Bundle());
-    frmKVX8 window(globals);
+    support::MainWindowTestWorld world;
+    frmKVX8& window = world.Open();
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), "Quarnel Tessaly 2005");
     EXPECT_TRUE(window.isVisible());

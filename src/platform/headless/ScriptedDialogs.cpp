@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptedDialogs.h"
 
+#include <utility>
 #include <vector>
 
 namespace platform::headless {
@@ -70,6 +71,35 @@ MessageAnswer ScriptedDialogs::ShowMessage(const MessageBoxRequest& request)
     return e.Answer;
 }
 
+void ScriptedDialogs::ExpectInputBox(const std::string& prompt, const std::string& title,
+                                     std::optional<std::string> typed)
+{
+    InputScript.push_back(InputExpectation{prompt, title, std::move(typed)});
+}
+
+void ScriptedDialogs::AnswerInputBox(std::optional<std::string> typed)
+{
+    InputScript.push_back(InputExpectation{std::nullopt, std::nullopt, std::move(typed)});
+}
+
+std::optional<std::string> ScriptedDialogs::ShowInputBox(const InputBoxRequest& request)
+{
+    ShownInputBoxes.push_back(request);
+    if (InputScript.empty()) {
+        MismatchReports.push_back("unscripted input box: " + request.Prompt);
+        return std::nullopt;
+    }
+    const InputExpectation e = InputScript.front();
+    InputScript.pop_front();
+    if (e.Prompt && *e.Prompt != request.Prompt) {
+        MismatchReports.push_back("prompt: expected [" + *e.Prompt + "] shown [" + request.Prompt + "]");
+    }
+    if (e.Title && *e.Title != request.Title) {
+        MismatchReports.push_back("title: expected [" + *e.Title + "] shown [" + request.Title + "]");
+    }
+    return e.Typed;
+}
+
 void ScriptedDialogs::ChooseFile(const std::string& path)
 {
     FileScript.push_back(FileDialogAnswer{FileDialogOutcome::Chosen, path});
@@ -109,7 +139,7 @@ FileDialogAnswer ScriptedDialogs::AnswerFileDialog(bool saving, const FileDialog
 
 bool ScriptedDialogs::AllMet() const
 {
-    return Script.empty() && FileScript.empty() && MismatchReports.empty();
+    return Script.empty() && FileScript.empty() && InputScript.empty() && MismatchReports.empty();
 }
 
 } // namespace platform::headless

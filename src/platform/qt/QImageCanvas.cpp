@@ -38,6 +38,14 @@ void AddClipped(std::vector<QRect>& pieces, const Piece& piece, const QRect& bou
                            QPoint(static_cast<int>(right), static_cast<int>(bottom))));
 }
 
+// The part of a piece on the picture; empty when none is.
+QRect Clipped(const Piece& piece, const QRect& bounds)
+{
+    std::vector<QRect> pieces;
+    AddClipped(pieces, piece, bounds);
+    return pieces.empty() ? QRect() : pieces.front();
+}
+
 Piece Normalised(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     return Piece{std::min<Wide>(x1, x2), std::min<Wide>(y1, y2), std::max<Wide>(x1, x2),
@@ -170,6 +178,7 @@ QImageCanvas::QImageCanvas(int32_t width, int32_t height, Colour background)
 
 void QImageCanvas::Resize(int32_t width, int32_t height, Colour background)
 {
+    Flush();
     QImage resized(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     resized.fill(ToQColor(background));
     if (!resized.isNull() && !Picture.isNull()) {
@@ -178,6 +187,39 @@ void QImageCanvas::Resize(int32_t width, int32_t height, Colour background)
         painter.drawImage(0, 0, Picture);
     }
     Picture = std::move(resized);
+    Changed();
+}
+
+void QImageCanvas::PaintDirectly(const std::function<void(QPainter&)>& painting)
+{
+    Flush();
+    if (Picture.isNull()) {
+        return;
+    }
+    {
+        QPainter painter(&Picture);
+        painting(painter);
+    }
+    Changed();
+}
+
+int QImageCanvas::AddChangeListener(std::function<void()> listener)
+{
+    const int key = NextListenerKey++;
+    Listeners.emplace_back(key, std::move(listener));
+    return key;
+}
+
+void QImageCanvas::RemoveChangeListener(int key)
+{
+    std::erase_if(Listeners, [key](const auto& entry) { return entry.first == key; });
+}
+
+void QImageCanvas::Changed()
+{
+    for (const auto& entry : Listeners) {
+        entry.second();
+    }
 }
 
 QColor QImageCanvas::ToQColor(Colour colour)
@@ -199,21 +241,133 @@ void QImageCanvas::Paint(const std::vector<QRect>& pieces, Colour colour)
     if (pieces.empty() || Picture.isNull()) {
         return;
     }
-    QPainter painter(&Picture);
-    painter.setCompositionMode(GetDrawMode() == DrawModeNotXorPen ? QPainter::RasterOp_NotSourceXorDestination
-                                                                  : QPainter::CompositionMode_Source);
-    const QColor painted = ToQColor(colour);
+    // Written straight into the picture's pixels: the figures are many and small (a redraw of a large
+    // grid is thousands of boxes), and a painter for each would cost more than the pixels.
+    const QRgb painted = ToQColor(colour).rgb() | 0xFF000000u;
+    const bool notXor = GetDrawMode() == DrawModeNotXorPen;
+    uchar* const bits = Picture.bits();
+    const qsizetype bytesPerLine = Picture.bytesPerLine();
     for (const QRect& piece : pieces) {
-        painter.fillRect(piece, painted);
+        for (int y = piece.top(); y <= piece.bottom(); ++y) {
+            auto* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+            QRgb* const first = line + piece.left();
+            QRgb* const last = line + piece.right() + 1;
+            if (notXor) {
+                // Not (source xor destination) on the colour; the picture stays opaque.
+                for (QRgb* pixel = first; pixel != last; ++pixel) {
+                    *pixel = ~(painted ^ *pixel) | 0xFF000000u;
+                }
+            } else {
+                std::fill(first, last, painted);
+            }
+        }
     }
 }
 
 void QImageCanvas::Clear(Colour background)
 {
+    Pending.clear();
+    PendingExtent = QRect();
     Picture.fill(ToQColor(background));
+    Changed();
+}
+
+const QImage& QImageCanvas::Image() const
+{
+    // The kept figures belong to the picture already; only its pixels lag behind.
+    const_cast<QImageCanvas*>(this)->Flush();
+    return Picture;
 }
 
 void QImageCanvas::Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const Piece box = Normalised(x1, y1, x2, y2);
+    const bool opaque = GetDrawMode() == DrawModeCopyPen && GetFillStyle() == FillStyleSolid;
+    Record(Figure{Figure::BoxFigure, x1, y1, x2, y2, 0.0, GetDrawingState()}, Clipped(box, Bounds()), opaque);
+}
+
+void QImageCanvas::FilledBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const Piece box = Normalised(x1, y1, x2, y2);
+    const bool opaque = GetDrawMode() == DrawModeCopyPen;
+    Record(Figure{Figure::FilledBoxFigure, x1, y1, x2, y2, 0.0, GetDrawingState()}, Clipped(box, Bounds()),
+           opaque);
+}
+
+void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    // A wide pen spreads round the ideal pixel.
+    const Wide spread = std::clamp(GetPenWidth(), 1, 255);
+    Piece reach = Normalised(x1, y1, x2, y2);
+    reach = Piece{reach.Left - spread, reach.Top - spread, reach.Right + spread, reach.Bottom + spread};
+    Record(Figure{Figure::LineFigure, x1, y1, x2, y2, 0.0, GetDrawingState()}, Clipped(reach, Bounds()), false);
+}
+
+void QImageCanvas::Circle(int32_t centreX, int32_t centreY, double radius)
+{
+    if (!(radius >= 0.0) || !std::isfinite(radius)) {
+        return;
+    }
+    const double outer = radius + std::clamp(GetPenWidth(), 1, 255) / 2.0 + 1.0;
+    const Wide reach = static_cast<Wide>(std::min(std::ceil(outer), 4.0e9));
+    const Piece around{Wide{centreX} - reach, Wide{centreY} - reach, Wide{centreX} + reach, Wide{centreY} + reach};
+    Record(Figure{Figure::CircleFigure, centreX, centreY, 0, 0, radius, GetDrawingState()},
+           Clipped(around, Bounds()), false);
+}
+
+void QImageCanvas::Record(const Figure& figure, const QRect& extent, bool opaque)
+{
+    if (extent.isEmpty()) {
+        return; // wholly off the picture
+    }
+    if (opaque && extent.contains(PendingExtent)) {
+        Pending.clear();
+        PendingExtent = QRect();
+    }
+    Pending.push_back(figure);
+    PendingExtent = PendingExtent.isEmpty() ? extent : PendingExtent.united(extent);
+    // A picture nobody looks at still keeps its memory bounded.
+    constexpr std::size_t MostKept = 4096;
+    if (Pending.size() >= MostKept) {
+        Flush();
+    }
+    Changed();
+}
+
+void QImageCanvas::Flush()
+{
+    if (Pending.empty()) {
+        return;
+    }
+    const DrawingState current = GetDrawingState();
+    for (const Figure& figure : Pending) {
+        DrawNow(figure);
+    }
+    SetDrawingState(current);
+    Pending.clear();
+    PendingExtent = QRect();
+}
+
+void QImageCanvas::DrawNow(const Figure& figure)
+{
+    SetDrawingState(figure.State);
+    switch (figure.What) {
+    case Figure::LineFigure:
+        LineNow(figure.X1, figure.Y1, figure.X2, figure.Y2);
+        break;
+    case Figure::BoxFigure:
+        BoxNow(figure.X1, figure.Y1, figure.X2, figure.Y2);
+        break;
+    case Figure::FilledBoxFigure:
+        FilledBoxNow(figure.X1, figure.Y1, figure.X2, figure.Y2);
+        break;
+    case Figure::CircleFigure:
+        CircleNow(figure.X1, figure.Y1, figure.Radius);
+        break;
+    }
+}
+
+void QImageCanvas::BoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const Piece box = Normalised(x1, y1, x2, y2);
     if (GetFillStyle() == FillStyleSolid) {
@@ -222,14 +376,14 @@ void QImageCanvas::Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     Paint(OutlinePieces(box, Bounds()), GetPenColour());
 }
 
-void QImageCanvas::FilledBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void QImageCanvas::FilledBoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     std::vector<QRect> pieces;
     AddClipped(pieces, Normalised(x1, y1, x2, y2), Bounds());
     Paint(pieces, GetPenColour());
 }
 
-void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void QImageCanvas::LineNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int width = std::clamp(GetPenWidth(), 1, 255);
     const int before = (width - 1) / 2; // a wider pen spreads round the ideal pixel
@@ -238,6 +392,14 @@ void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
     const Wide dx = Wide{x2} - x1;
     const Wide dy = Wide{y2} - y1;
+    if (pattern.empty() && (dx == 0 || dy == 0)) {
+        // A solid line along an axis is one rectangle, however wide the pen; grids are drawn of them.
+        const Piece box = Normalised(x1, y1, x2, y2);
+        std::vector<QRect> pieces;
+        AddClipped(pieces, {box.Left - before, box.Top - before, box.Right + after, box.Bottom + after}, Bounds());
+        Paint(pieces, GetPenColour());
+        return;
+    }
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const Wide steps = std::max(std::llabs(dx), std::llabs(dy));
     const Wide majorStart = alongX ? x1 : y1;
@@ -277,7 +439,7 @@ void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     Paint(RowRuns(pixels), GetPenColour());
 }
 
-void QImageCanvas::Circle(int32_t centreX, int32_t centreY, double radius)
+void QImageCanvas::CircleNow(int32_t centreX, int32_t centreY, double radius)
 {
     if (!(radius >= 0.0) || !std::isfinite(radius)) {
         return;

@@ -1,6 +1,9 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -50,15 +53,38 @@ std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> ButtonsOf(Mes
     return {{QMessageBox::Ok, MessageAnswer::OK}};
 }
 
+// CR LF between lines; Qt breaks lines on LF alone.
+QString ShownText(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+std::optional<std::string> ShowTextInput(QWidget* parent, const InputBoxRequest& request)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setWindowTitle(QString::fromStdString(request.Title));
+    dialog.setLabelText(ShownText(request.Prompt));
+    // A prompt that happens to look like markup is still shown as the characters it is.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    dialog.setTextValue(QString::fromStdString(request.DefaultText));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
 MessageAnswer ShowMessageBox(QWidget* parent, const MessageBoxRequest& request)
 {
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QString::fromStdString(request.Title));
-    // CR LF between lines; Qt breaks lines on LF alone.
-    QString text = QString::fromStdString(request.Text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(text);
+    box.setText(ShownText(request.Text));
     box.setIcon(ToQtIcon(request.Icon));
 
     const auto buttons = ButtonsOf(request.Buttons);
@@ -120,6 +146,11 @@ FileDialogAnswer ShowFileDialog(QWidget* parent, const FileDialogRequest& reques
 MessageAnswer QtDialogs::ShowMessage(const MessageBoxRequest& request)
 {
     return ShowMessageBox(Parent, request);
+}
+
+std::optional<std::string> QtDialogs::ShowInputBox(const InputBoxRequest& request)
+{
+    return ShowTextInput(Parent, request);
 }
 
 FileDialogAnswer QtDialogs::ShowOpenDialog(const FileDialogRequest& request)

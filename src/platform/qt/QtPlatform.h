@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BusyIndicatorRelay.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
@@ -25,7 +26,9 @@ public:
     ClockMixedRandomSource Random;
     QtFiles TheFiles;
     QImageCanvas Surface{800, 600};
-    QtBusyIndicator Busy;
+    // The hourglass alone, until the main window points Busy at its status panel.
+    QtBusyIndicator Hourglass;
+    BusyIndicatorRelay Busy{&Hourglass};
 
     Platform Bundle() { return Platform{Dialogs, Events, Time, Random, TheFiles, Surface, Busy}; }
 };

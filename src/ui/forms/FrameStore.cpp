@@ -187,10 +187,23 @@ FrameStore::FrameStore(platform::qt::QImageCanvas& picture, QWidget* parent)
     Prepare();
 }
 
-FrameStore::~FrameStore() = default;
+FrameStore::~FrameStore()
+{
+    // A shared picture outlives the widget and must stop calling it.
+    Store->RemoveChangeListener(PictureListenerKey);
+}
 
 void FrameStore::Prepare()
 {
+    // The changes of one frame's time are painted together.
+    RepaintTimer.setSingleShot(true);
+    RepaintTimer.setInterval(RepaintDelayMilliseconds);
+    connect(&RepaintTimer, &QTimer::timeout, this, [this] { update(); });
+    PictureListenerKey = Store->AddChangeListener([this] {
+        if (!RepaintTimer.isActive()) {
+            RepaintTimer.start();
+        }
+    });
     setObjectName(QStringLiteral("FrameStore"));
     // Pointer moves with no button held still move the position shown in the status panel.
     setMouseTracking(true);
@@ -212,7 +225,6 @@ bool FrameStore::UseHandPointer(const QString& iconPath)
 platform::qt::QImageCanvas& FrameStore::DrawingStore()
 {
     Store->SetDrawingState(GetDrawingState());
-    update();
     return *Store;
 }
 
@@ -255,8 +267,17 @@ void FrameStore::paintEvent(QPaintEvent* event)
 
 void FrameStore::resizeEvent(QResizeEvent* event)
 {
+    FitPicture(event->size());
+}
+
+void FrameStore::FitPictureToWidget()
+{
+    FitPicture(size());
+}
+
+void FrameStore::FitPicture(const QSize& size)
+{
     // A surface squeezed to nothing keeps its picture, so it shows again when the window opens out.
-    const QSize size = event->size();
     if (size.isEmpty()) {
         return;
     }

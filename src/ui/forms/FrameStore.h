@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/qt/QImageCanvas.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -11,8 +12,10 @@ class DrawingSurfaceEvents;
 
 // The main window's drawing surface. The picture lives in a QImageCanvas that always has the
 // widget's size; the widget paints from it whenever Qt asks, so the screen shows the latest picture
-// however often it is drawn on. Drawing through the surface itself (it is a Canvas) only marks the
-// widget for repainting: a thousand figures between two screen frames cost one paint.
+// however often it is drawn on. Any change to the picture, through the surface itself (it is a
+// Canvas) or straight on the picture, only asks for a repaint a screen frame later: a thousand
+// figures between two screen frames cost one paint, however often a long operation gives the event
+// loop a turn in between.
 //
 // Pointer and key events go, unchanged, to one listener in the mouse handler's own terms.
 class FrameStore final : public QWidget, public platform::Canvas
@@ -30,8 +33,13 @@ public:
     const platform::qt::QImageCanvas& Picture() const { return *Store; }
     // The colour that new room takes when the surface grows.
     void SetBackground(platform::Colour colour) { Background = colour; }
-    // Asks for a repaint, for code that drew on Picture() directly.
+    // Asks for a repaint at once; the picture's changes ask for one by themselves.
     void Refresh() { update(); }
+    // The picture takes the widget's size at once. Qt tells a widget of its new size only later (when
+    // it is shown, say), and a redraw made in between would be scaled for the old size.
+    void FitPictureToWidget();
+    // How long a change to the picture waits for its repaint at most.
+    static constexpr int RepaintDelayMilliseconds = 16;
 
     // Null detaches; an attached listener must outlive the attachment.
     void SetEventListener(DrawingSurfaceEvents* listener) { Listener = listener; }
@@ -61,6 +69,7 @@ protected:
 
 private:
     void Prepare();
+    void FitPicture(const QSize& size);
     // The figures are drawn with this surface's drawing state, whatever the picture had before.
     platform::qt::QImageCanvas& DrawingStore();
 
@@ -69,4 +78,6 @@ private:
     platform::Colour Background = platform::Rgb(255, 255, 255);
     DrawingSurfaceEvents* Listener = nullptr;
     bool ClickPending = false; // a press whose release completes a click
+    int PictureListenerKey = 0;
+    QTimer RepaintTimer;
 };

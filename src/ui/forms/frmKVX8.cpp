@@ -2,11 +2,660 @@
 
 #include "app/Globals.h"
 #include "common/MessageText.h"
+#include "common/Rounding.h"
+#include "model/ClassFamilyDetails.h"
+#include "platform/qt/QImageCanvas.h"
+#include "platform/qt/QtAnimationControl.h"
+#include "platform/qt/QtAnimationPlayer.h"
+#include "platform/qt/QtBusyIndicator.h"
+#include "platform/qt/QtProgressBar.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtWindowPlacement.h"
+#include "ui/ClassStatusDisplay.h"
+#include "ui/MainWindowCommands.h"
+#include "ui/forms/FrameStore.h"
+#include "ui/forms/MainWindowMenus.h"
+#include "ui/forms/NewDesignWizardForms.h"
+#include "ui/forms/frmCentreFillDisplay.h"
 
-frmKVX8::frmKVX8(Globals& globals, QWidget* parent) : QMainWindow(parent), TheGlobals(globals)
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr double TwipsPerPixel = platform::qt::QtWindowPlacement::TwipsPerPixel;
+
+int32_t PixelsToTwips(int pixels)
+{
+    return static_cast<int32_t>(pixels * TwipsPerPixel);
+}
+
+int TwipsToPixels(int32_t twips)
+{
+    return common::ToInt32Saturated(twips / TwipsPerPixel);
+}
+
+void Apply(QLabel& label, const LabelChange& change)
+{
+    if (change.Caption) {
+        label.setText(FromUtf8(*change.Caption));
+    }
+    if (change.ToolTip) {
+        label.setToolTip(FromUtf8(*change.ToolTip));
+    }
+    if (change.Enabled) {
+        label.setEnabled(*change.Enabled);
+    }
+    if (change.Visible) {
+        label.setVisible(*change.Visible);
+    }
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+QGroupBox* NewFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+// The window's fixed places, in pixels. The status panel runs down the left; the estimates and the
+// animation run along the top; the drawing surface takes the rest above the progress bar. The
+// window's resize places the surface, the bar and the animation's frame anew from these.
+constexpr int ColumnLeft = 3;
+constexpr int ColumnWidth = 190;
+constexpr int TopStripHeight = 66;
+constexpr int ProgressBarHeight = 18;
+constexpr int PaverLabelHeight = 18;
+constexpr int ProgressFrameWidth = 92;
+
+// The smallest window the drawing can use, as the program has always asked for.
+constexpr int StartWidth = 808;
+constexpr int StartHeight = 578;
+
+} // namespace
+
+frmKVX8::frmKVX8(Globals& globals, QWidget* parent)
+    : frmKVX8(globals, std::make_unique<platform::qt::QtSettingsStore>(), nullptr, parent)
+{
+}
+
+frmKVX8::frmKVX8(Globals& globals, platform::SettingsStore& settings, QWidget* parent)
+    : frmKVX8(globals, nullptr, &settings, parent)
+{
+}
+
+frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownSettings,
+                 platform::SettingsStore* givenSettings, QWidget* parent)
+    : QMainWindow(parent), TheGlobals(globals), OwnSettings(std::move(ownSettings)),
+      Settings(givenSettings != nullptr ? *givenSettings : *OwnSettings),
+      ProgramEnder([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmKVX8"));
-    setWindowTitle(
-        QString::fromUtf8(common::ProgramTitle.data(), static_cast<qsizetype>(common::ProgramTitle.size())));
-    resize(800, 600);
+    setWindowTitle(FromUtf8(common::ProgramTitle));
+    BuildControls();
+
+    ProgressDisplayPlayer = std::make_unique<platform::qt::QtAnimationPlayer>(*ProgressDisplay);
+    Hourglass = std::make_unique<platform::qt::QtBusyIndicator>();
+    Placement = std::make_unique<platform::qt::QtWindowPlacement>(*this);
+    FillDisplay = std::make_unique<frmCentreFillDisplay>(TheGlobals, this);
+    Wizard = std::make_unique<NewDesignWizardForms>(TheGlobals, *this, this);
+    TheCommands = std::make_unique<MainWindowCommands>(
+        TheGlobals, MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar,
+                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement});
+    TheGlobals.FileHandler.AttachView(this);
+    WireEvents();
+
+    TheCommands->Form_Load();
+    if (!Ended) {
+        PostFormLoadTimer->start();
+    }
+}
+
+frmKVX8::~frmKVX8()
+{
+    TheGlobals.FileHandler.AttachView(nullptr);
+    // The commands reach the wizard, the fill window and the controls; they go first.
+    TheCommands.reset();
+    Wizard.reset();
+    FillDisplay.reset();
+}
+
+// ---- building -----------------------------------------------------------------------------------
+
+void frmKVX8::BuildControls()
+{
+    Menus = std::make_unique<MainWindowMenus>(*menuBar(), *this);
+
+    auto* inside = new QWidget(this);
+    inside->setObjectName(QStringLiteral("frmKVX8Inside"));
+    setCentralWidget(inside);
+
+    // Over the platform's picture when the core draws on one that can be shown; a surface the
+    // window cannot show (a test's recorder) leaves the widget a picture of its own.
+    if (auto* picture = dynamic_cast<platform::qt::QImageCanvas*>(&TheGlobals.ThePlatform.Surface)) {
+        FrameStoreControl = new FrameStore(*picture, inside);
+    } else {
+        FrameStoreControl = new FrameStore(inside);
+    }
+    FrameStoreControl->SetBackground(TheGlobals.PaverColour.GetClearPaverDisplayColor());
+    const int surfaceLeft = ColumnLeft + ColumnWidth + 5;
+    FrameStoreControl->setGeometry(surfaceLeft, TopStripHeight + 8, StartWidth - surfaceLeft - 3,
+                                   StartHeight - TopStripHeight - ProgressBarHeight - 40);
+    FrameStoreControl->FitPictureToWidget();
+
+    frmControls = NewFrame(inside, "frmControls", QString(), QRect(ColumnLeft, 3, ColumnWidth, 50));
+    cmdButtonNew = NewButton(frmControls, "cmdButtonNew", QStringLiteral("New"), QRect(8, 12, 56, 30));
+    cmdButtonRun = NewButton(frmControls, "cmdButtonRun", QStringLiteral("Run"), QRect(67, 12, 56, 30));
+    cmdButtonPrint =
+        NewButton(frmControls, "cmdButtonPrint", QStringLiteral("Print"), QRect(126, 12, 56, 30));
+
+    BuildStatusPanel(inside);
+
+    frmProgressDisplay =
+        NewFrame(inside, "frmProgressDisplay", QString(),
+                 QRect(StartWidth - ProgressFrameWidth - 3, 3, ProgressFrameWidth, TopStripHeight));
+    ProgressDisplay = new platform::qt::QtAnimationControl(frmProgressDisplay);
+    ProgressDisplay->setObjectName(QStringLiteral("ProgressDisplay"));
+    ProgressDisplay->setGeometry(6, 10, 80, 50);
+
+    ProgressBar = new platform::qt::QtProgressBar(inside);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(1, StartHeight - ProgressBarHeight - 22, StartWidth - 2, ProgressBarHeight);
+
+    auto* generalPicture = new QLabel(inside);
+    generalPicture->setObjectName(QStringLiteral("GeneralPictureBox"));
+    generalPicture->hide();
+
+    PostFormLoadTimer = new QTimer(this);
+    PostFormLoadTimer->setObjectName(QStringLiteral("PostFormLoadTimer"));
+    PostFormLoadTimer->setInterval(100);
+    // The click timer waits for the pointer handling, which starts it itself.
+    tmrMouse = new QTimer(this);
+    tmrMouse->setObjectName(QStringLiteral("tmrMouse"));
+    tmrMouse->setInterval(125);
+
+    resize(StartWidth, StartHeight);
+}
+
+void frmKVX8::BuildStatusPanel(QWidget* inside)
+{
+    frmStatusFamily =
+        NewFrame(inside, "frmStatusFamily", QStringLiteral("Family"), QRect(ColumnLeft, 58, ColumnWidth, 92));
+    imgStatusFamily = NewLabel(frmStatusFamily, "imgStatusFamily", QString(), QRect(8, 22, 60, 60));
+    lblStatusFamily = NewLabel(frmStatusFamily, "lblStatusFamily", QString(), QRect(74, 22, 110, 60));
+    lblStatusFamily->setWordWrap(true);
+
+    frmStatusPatioSize = NewFrame(inside, "frmStatusPatioSize", QStringLiteral("Maximum size"),
+                                  QRect(ColumnLeft, 155, ColumnWidth, 62));
+    lblStatusPatioSizeWidth =
+        NewLabel(frmStatusPatioSize, "lblStatusPatioSizeWidth", QString(), QRect(8, 20, 174, 18));
+    lblStatusPatioSizeHeight =
+        NewLabel(frmStatusPatioSize, "lblStatusPatioSizeHeight", QString(), QRect(8, 38, 174, 18));
+
+    const int paverLabels = ClassFamilyDetails().GetMaxPaversAcrossAllFamilies();
+    frmStatusPavers = NewFrame(inside, "frmStatusPavers", QStringLiteral("Pavers"),
+                               QRect(ColumnLeft, 222, ColumnWidth, 28 + paverLabels * PaverLabelHeight));
+    for (int i = 0; i < paverLabels; ++i) {
+        QLabel* label =
+            NewLabel(frmStatusPavers, QStringLiteral("lblStatusPaver%1").arg(i).toLatin1().constData(),
+                     QString(), QRect(8, 20 + i * PaverLabelHeight, 174, PaverLabelHeight));
+        label->hide();
+        // A click highlights every paver of the size.
+        label->installEventFilter(this);
+        lblStatusPaver.push_back(label);
+    }
+
+    frmEstimates = new QWidget(inside);
+    frmEstimates->setObjectName(QStringLiteral("frmEstimates"));
+    frmEstimates->setGeometry(ColumnLeft + ColumnWidth + 5, 3, 400, TopStripHeight);
+    frmSizeEstimate = NewFrame(frmEstimates, "frmSizeEstimate", QStringLiteral("Estimated size"),
+                               QRect(0, 0, 220, TopStripHeight));
+    lblSizeEstimateWidthValue =
+        NewLabel(frmSizeEstimate, "lblSizeEstimateWidthValue", QString(), QRect(8, 20, 120, 18));
+    lblSizeEstimateLengthValue =
+        NewLabel(frmSizeEstimate, "lblSizeEstimateLengthValue", QString(), QRect(8, 40, 120, 18));
+    cmdQuestionSizeEstimate =
+        NewButton(frmSizeEstimate, "cmdQuestionSizeEstimate", QStringLiteral("?"), QRect(180, 24, 30, 30));
+
+    frmMouseEstimate = NewFrame(frmEstimates, "frmMouseEstimate", QStringLiteral("Position"),
+                                QRect(226, 0, 174, TopStripHeight));
+    NewLabel(frmMouseEstimate, "lblMouseEstimateHorizPos", QStringLiteral("Across:"), QRect(8, 20, 70, 18));
+    lblMouseEstimateHorizPosValue =
+        NewLabel(frmMouseEstimate, "lblMouseEstimateHorizPosValue", QString(), QRect(80, 20, 86, 18));
+    NewLabel(frmMouseEstimate, "lblMouseEstimateVertPos", QStringLiteral("Up:"), QRect(8, 40, 70, 18));
+    lblMouseEstimateVertPosValue =
+        NewLabel(frmMouseEstimate, "lblMouseEstimateVertPosValue", QString(), QRect(80, 40, 86, 18));
+}
+
+void frmKVX8::WireEvents()
+{
+    centralWidget()->installEventFilter(this);
+    connect(PostFormLoadTimer, &QTimer::timeout, this, [this] {
+        // It runs once; the handler decides what the start-up still has to do.
+        PostFormLoadTimer->stop();
+        TheCommands->PostFormLoadTimer_Timer();
+    });
+
+    const auto on = [this](QPushButton* button, void (MainWindowCommands::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { (*TheCommands.*handler)(); });
+    };
+    on(cmdButtonNew, &MainWindowCommands::cmdButtonNew_Click);
+    on(cmdButtonRun, &MainWindowCommands::cmdButtonRun_Click);
+    on(cmdButtonPrint, &MainWindowCommands::cmdButtonPrint_Click);
+    on(cmdQuestionSizeEstimate, &MainWindowCommands::cmdQuestionSizeEstimate_Click);
+
+    const auto opening = [this](QMenu* menu, void (MainWindowCommands::*handler)()) {
+        connect(menu, &QMenu::aboutToShow, this, [this, handler] { (*TheCommands.*handler)(); });
+    };
+    opening(Menus->mnuFile, &MainWindowCommands::mnuFile_Click);
+    opening(Menus->mnuEditRoot, &MainWindowCommands::mnuEditRoot_Click);
+    opening(Menus->mnuTools, &MainWindowCommands::mnuTools_Click);
+
+    const auto chosen = [this](QAction* item, void (MainWindowCommands::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { (*TheCommands.*handler)(); });
+    };
+    chosen(Menus->mnuFileNew, &MainWindowCommands::mnuFileNew_Click);
+    chosen(Menus->mnuOpen, &MainWindowCommands::mnuOpen_Click);
+    chosen(Menus->mnuSave, &MainWindowCommands::mnuSave_Click);
+    chosen(Menus->mnuSaveAs, &MainWindowCommands::mnuSaveAs_Click);
+    chosen(Menus->mnuPrint, &MainWindowCommands::mnuPrint_Click);
+    chosen(Menus->mnuExit, &MainWindowCommands::mnuExit_Click);
+    chosen(Menus->mnuEditUndo, &MainWindowCommands::mnuEditUndo_Click);
+    for (std::size_t i = 0; i < Menus->mnuFilenameList.size(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        connect(Menus->mnuFilenameList[i], &QAction::triggered, this,
+                [this, index] { TheCommands->mnuFilenameList_Click(index); });
+    }
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void frmKVX8::closeEvent(QCloseEvent* event)
+{
+    if (Ended) {
+        event->accept();
+        return;
+    }
+    // A close in the middle of a Run would destroy the half-built layout; it waits for the end.
+    if (TheCommands->IsYieldingOperationRunning()) {
+        event->ignore();
+        return;
+    }
+    const bool cancel = TheCommands->Form_Unload();
+    if (cancel && !Ended) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+bool frmKVX8::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        TheCommands->Form_Resize();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto found = std::find(lblStatusPaver.begin(), lblStatusPaver.end(), watched);
+        if (found != lblStatusPaver.end()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            QLabel* label = *found;
+            if (mouse->button() == Qt::LeftButton && label->isEnabled() &&
+                label->rect().contains(mouse->position().toPoint())) {
+                const auto index = static_cast<int16_t>(found - lblStatusPaver.begin());
+                TheCommands->lblStatusPaver_Click(index);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- WizardHost ---------------------------------------------------------------------------------
+
+void frmKVX8::ProblemDefined()
+{
+    TheCommands->ProblemDefined();
+}
+
+void frmKVX8::ProblemDefinitionCancelled()
+{
+    TheCommands->ProblemDefinitionCancelled();
+}
+
+// ---- MainWindowView -----------------------------------------------------------------------------
+
+QPushButton* frmKVX8::Button(MainButton button) const
+{
+    switch (button) {
+    case MainButton::cmdButtonNew:
+        return cmdButtonNew;
+    case MainButton::cmdButtonRun:
+        return cmdButtonRun;
+    case MainButton::cmdButtonPrint:
+        return cmdButtonPrint;
+    case MainButton::cmdQuestionSizeEstimate:
+        return cmdQuestionSizeEstimate;
+    }
+    return cmdButtonNew;
+}
+
+void frmKVX8::SetButtonEnabled(MainButton button, bool enabled)
+{
+    Button(button)->setEnabled(enabled);
+}
+
+bool frmKVX8::IsButtonEnabled(MainButton button) const
+{
+    // The button's own switch, whether or not the window itself takes input just now.
+    return Button(button)->isEnabledTo(this);
+}
+
+void frmKVX8::SetMenuEnabled(MenuItem item, bool enabled)
+{
+    Menus->Action(item)->setEnabled(enabled);
+}
+
+bool frmKVX8::IsMenuEnabled(MenuItem item) const
+{
+    return Menus->Action(item)->isEnabled();
+}
+
+void frmKVX8::SetMenuVisible(MenuItem item, bool visible)
+{
+    QAction* action = Menus->Action(item);
+    // A popup stays out of the menu bar whatever it is told; it only ever opens at the pointer.
+    if (item == MenuItem::mnuProperties || item == MenuItem::mnuHideUserDefPerimeter) {
+        visible = false;
+    }
+    action->setVisible(visible);
+}
+
+void frmKVX8::SetMenuChecked(MenuItem item, bool checked)
+{
+    QAction* action = Menus->Action(item);
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+void frmKVX8::SetmnuFilenameListCaption(int16_t index, const std::string& caption)
+{
+    if (index >= 0 && index < MainWindowMenus::FilenameListCount) {
+        Menus->mnuFilenameList[static_cast<std::size_t>(index)]->setText(FromUtf8(caption));
+    }
+}
+
+void frmKVX8::SetmnuFilenameListEnabled(int16_t index, bool enabled)
+{
+    if (index >= 0 && index < MainWindowMenus::FilenameListCount) {
+        Menus->mnuFilenameList[static_cast<std::size_t>(index)]->setEnabled(enabled);
+    }
+}
+
+bool frmKVX8::IsMinimised() const
+{
+    return isMinimized();
+}
+
+bool frmKVX8::IsMaximised() const
+{
+    return isMaximized();
+}
+
+// The outer size, frame included, so that it compares with the screen's room as it is.
+int32_t frmKVX8::LeftInTwips() const
+{
+    return PixelsToTwips(frameGeometry().x());
+}
+
+int32_t frmKVX8::TopInTwips() const
+{
+    return PixelsToTwips(frameGeometry().y());
+}
+
+int32_t frmKVX8::WidthInTwips() const
+{
+    return PixelsToTwips(frameGeometry().width());
+}
+
+int32_t frmKVX8::HeightInTwips() const
+{
+    return PixelsToTwips(frameGeometry().height());
+}
+
+void frmKVX8::SetWidthInTwips(int32_t width)
+{
+    const int frame = frameGeometry().width() - this->width();
+    resize(std::max(1, TwipsToPixels(width) - frame), height());
+}
+
+void frmKVX8::SetHeightInTwips(int32_t height)
+{
+    const int frame = frameGeometry().height() - this->height();
+    resize(width(), std::max(1, TwipsToPixels(height) - frame));
+}
+
+int32_t frmKVX8::AvailableScreenWidth() const
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? shown->availableGeometry().width() : 0;
+}
+
+int32_t frmKVX8::AvailableScreenHeight() const
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? shown->availableGeometry().height() : 0;
+}
+
+int32_t frmKVX8::ScreenWidth() const
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? shown->geometry().width() : 0;
+}
+
+int32_t frmKVX8::ScreenHeight() const
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? shown->geometry().height() : 0;
+}
+
+int32_t frmKVX8::InnerWidth() const
+{
+    return isVisible() ? centralWidget()->width() : width();
+}
+
+int32_t frmKVX8::InnerHeight() const
+{
+    if (isVisible()) {
+        return centralWidget()->height();
+    }
+    // Worked out from the window rather than read from the inside widget, which a hidden window
+    // does not lay out until it is shown.
+    const QMenuBar* bar = menuBar();
+    int barHeight = bar->heightForWidth(width());
+    if (barHeight <= 0) {
+        barHeight = bar->sizeHint().height();
+    }
+    return std::max(0, height() - barHeight);
+}
+
+QWidget* frmKVX8::Sizable(SizableControl control) const
+{
+    switch (control) {
+    case SizableControl::frmProgressDisplay:
+        return frmProgressDisplay;
+    case SizableControl::ProgressBar:
+        return ProgressBar;
+    case SizableControl::FrameStore:
+        return FrameStoreControl;
+    case SizableControl::frmStatusFamily:
+        return frmStatusFamily;
+    case SizableControl::frmEstimates:
+        return frmEstimates;
+    }
+    return FrameStoreControl;
+}
+
+ControlBox frmKVX8::GetControlBox(SizableControl control) const
+{
+    const QRect place = Sizable(control)->geometry();
+    return ControlBox{place.x(), place.y(), place.width(), place.height()};
+}
+
+void frmKVX8::SetControlBox(SizableControl control, const ControlBox& box)
+{
+    Sizable(control)->setGeometry(box.Left, box.Top, std::max(0, box.Width), std::max(0, box.Height));
+    if (control == SizableControl::FrameStore) {
+        // The redraw that follows a relayout must already see the surface's new size.
+        FrameStoreControl->FitPictureToWidget();
+    }
+}
+
+void frmKVX8::EndProgram()
+{
+    if (Ended) {
+        return;
+    }
+    Ended = true;
+    PostFormLoadTimer->stop();
+    tmrMouse->stop();
+    hide();
+    if (ProgramEnder) {
+        ProgramEnder();
+    }
+}
+
+// ---- StatusPanelView ----------------------------------------------------------------------------
+
+QLabel* frmKVX8::Label(StatusLabel label) const
+{
+    switch (label) {
+    case StatusLabel::lblStatusFamily:
+        return lblStatusFamily;
+    case StatusLabel::lblStatusPatioSizeWidth:
+        return lblStatusPatioSizeWidth;
+    case StatusLabel::lblStatusPatioSizeHeight:
+        return lblStatusPatioSizeHeight;
+    case StatusLabel::lblSizeEstimateWidthValue:
+        return lblSizeEstimateWidthValue;
+    case StatusLabel::lblSizeEstimateLengthValue:
+        return lblSizeEstimateLengthValue;
+    case StatusLabel::lblMouseEstimateHorizPosValue:
+        return lblMouseEstimateHorizPosValue;
+    case StatusLabel::lblMouseEstimateVertPosValue:
+        return lblMouseEstimateVertPosValue;
+    }
+    return lblStatusFamily;
+}
+
+void frmKVX8::ChangeLabel(StatusLabel label, const LabelChange& change)
+{
+    Apply(*Label(label), change);
+}
+
+void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip)
+{
+    imgStatusFamily->setPixmap(pictureFile.empty() ? QPixmap() : QPixmap(FromUtf8(pictureFile)));
+    imgStatusFamily->setToolTip(FromUtf8(toolTip));
+}
+
+int16_t frmKVX8::lblStatusPaverCount() const
+{
+    return static_cast<int16_t>(lblStatusPaver.size());
+}
+
+void frmKVX8::ChangelblStatusPaver(int16_t index, const LabelChange& change)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < lblStatusPaver.size()) {
+        Apply(*lblStatusPaver[static_cast<std::size_t>(index)], change);
+    }
+}
+
+int16_t frmKVX8::mnuFilenameListCount() const
+{
+    return MainWindowMenus::FilenameListCount;
+}
+
+void frmKVX8::SetmnuFilenameListVisible(int16_t index, bool visible)
+{
+    if (index >= 0 && index < MainWindowMenus::FilenameListCount) {
+        Menus->mnuFilenameList[static_cast<std::size_t>(index)]->setVisible(visible);
+    }
+}
+
+void frmKVX8::SetmnuFileListBreakEndVisible(bool visible)
+{
+    Menus->mnuFileListBreakEnd->setVisible(visible);
+}
+
+// ---- FileHandlerView ----------------------------------------------------------------------------
+
+void frmKVX8::SetCaption(const std::string& caption)
+{
+    setWindowTitle(FromUtf8(caption));
+}
+
+void frmKVX8::SetFileListCountVisible(int16_t count)
+{
+    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
+        .SetFileListCountVisible(count);
+}
+
+void frmKVX8::WriteFileSaveProgressBar(int16_t value)
+{
+    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
+        .WriteFileSaveProgressBar(value);
+}
+
+void frmKVX8::GraduallyFinishProgressBar()
+{
+    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
+        .GraduallyFinishProgressBar();
+}
+
+void frmKVX8::ClearProgressBar()
+{
+    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
+        .ClearProgressBar();
 }

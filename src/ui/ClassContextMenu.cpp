@@ -1,0 +1,90 @@
+#include "ui/ClassContextMenu.h"
+
+#include "app/Globals.h"
+#include "model/PaverRecord.h"
+#include "model/SiblingOperation.h"
+#include "ui/MainWindowView.h"
+
+#include <algorithm>
+#include <string>
+
+ClassContextMenu::ClassContextMenu(Globals& globals, MainWindowView& window, int16_t fileListItems)
+    : G(globals), Window(window), FileListItems(fileListItems)
+{
+}
+
+void ClassContextMenu::SelectivelyEnableFileMenuOptions()
+{
+    ClassTheSolution& solution = G.TheSolution;
+    ClassFileHandler& files = G.FileHandler;
+
+    Window.SetMenuEnabled(MenuItem::mnuSave,
+                          solution.FlagHandler.IsDataChanged() && files.IsThereAValidSaveFilename());
+    const bool hasFieldPavers =
+        solution.getState() == SolutionStateSolved && solution.GetNotPerimeterPaverCount() > 0;
+    Window.SetMenuEnabled(MenuItem::mnuExportToHollvane, hasFieldPavers);
+    Window.SetMenuEnabled(MenuItem::mnuPrint, hasFieldPavers);
+    Window.SetMenuEnabled(MenuItem::mnuFileNew, true);
+    Window.SetMenuEnabled(MenuItem::mnuOpen, true);
+    Window.SetMenuEnabled(MenuItem::mnuExit, true);
+    Window.SetMenuEnabled(MenuItem::mnuSaveAs, G.ThePerimeter.getState() == 1);
+
+    const int16_t items =
+        static_cast<int16_t>(std::clamp<int32_t>(files.GetMaxPossibleFileListEntries(), 0, FileListItems));
+    files.GotoFirstFileInList();
+    int16_t i = 0;
+    std::string fullPathAndFilename;
+    std::string displayFilename;
+    while (i < items && files.GetNextFileInList(fullPathAndFilename, displayFilename)) {
+        Window.SetmnuFilenameListCaption(i, "&" + std::to_string(i + 1) + " " + displayFilename);
+        Window.SetmnuFilenameListEnabled(i, true);
+        ++i;
+    }
+    for (; i < items; ++i) {
+        Window.SetmnuFilenameListCaption(i, "");
+        Window.SetmnuFilenameListEnabled(i, false);
+    }
+
+    if (!G.CommandLine.isHWZ6Active()) {
+        return;
+    }
+    const int32_t operation = G.CommandLine.getHWZ6Operation();
+    if (operation != SiblingOperationNew && operation != SiblingOperationEdit) {
+        return;
+    }
+    // The sibling program waits for this design: nothing may replace it or save it elsewhere.
+    if (operation == SiblingOperationEdit) {
+        Window.SetMenuEnabled(MenuItem::mnuFileNew, false);
+    }
+    Window.SetMenuEnabled(MenuItem::mnuOpen, false);
+    Window.SetMenuEnabled(MenuItem::mnuSaveAs, false);
+    for (int16_t item = 0; item < items; ++item) {
+        Window.SetmnuFilenameListEnabled(item, false);
+    }
+}
+
+void ClassContextMenu::SelectivelyEnableEditMenuOptions()
+{
+    Window.SetMenuEnabled(MenuItem::mnuEditUndo, !G.CurrentProblem.isUndoEmpty());
+}
+
+void ClassContextMenu::SelectivelyEnableToolsMenuOptions()
+{
+    const bool solved = G.TheSolution.getState() == SolutionStateSolved;
+    Window.SetMenuEnabled(MenuItem::mnuToolsOverlap, solved);
+    Window.SetMenuEnabled(MenuItem::mnuToolsHighlightAll, solved);
+}
+
+void ClassContextMenu::EnableAllFormMenus()
+{
+    Window.SetMenuEnabled(MenuItem::mnuFile, true);
+    Window.SetMenuEnabled(MenuItem::mnuTools, true);
+    Window.SetMenuEnabled(MenuItem::mnuHelp, true);
+}
+
+void ClassContextMenu::DisableAllFormMenus()
+{
+    Window.SetMenuEnabled(MenuItem::mnuFile, false);
+    Window.SetMenuEnabled(MenuItem::mnuTools, false);
+    Window.SetMenuEnabled(MenuItem::mnuHelp, false);
+}

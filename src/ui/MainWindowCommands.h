@@ -1,0 +1,143 @@
+#pragma once
+
+#include "io/FileResult.h"
+#include "ui/StatusPanelBusy.h"
+#include "ui/WizardHost.h"
+
+#include <cstdint>
+#include <string>
+
+class CentreFillWindow;
+class CentreFillWindowControl;
+class ClassContextMenu;
+class ClassFileHandler;
+class ClassStatusDisplay;
+class Globals;
+class MainWindowView;
+class StatusPanelView;
+
+namespace platform {
+class AnimationPlayer;
+class BusyIndicator;
+class ProgressBar;
+class SettingsStore;
+class WindowPlacement;
+} // namespace platform
+
+// Everything of the main window that its commands reach: the window itself, the status panel with
+// its animation, hourglass and progress bar, the fill progress window, the wizard, and where the
+// settings are kept. The desktop's window hands over its own; tests hand over recorders.
+struct MainWindowParts
+{
+    MainWindowView& Window;
+    StatusPanelView& StatusPanel;
+    platform::AnimationPlayer& ProgressDisplay;
+    platform::BusyIndicator& Hourglass; // the pointer alone
+    platform::ProgressBar& Bar;
+    CentreFillWindow& FillWindow;
+    CentreFillWindowControl& FillWindowControl;
+    WizardLauncher& Wizard;
+    platform::SettingsStore& Settings;
+    platform::WindowPlacement& Placement;
+};
+
+// The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
+// File and Edit menus, the Run. The window's event handlers call these by the same names and do
+// nothing else.
+class MainWindowCommands final : public WizardHost
+{
+public:
+    MainWindowCommands(Globals& globals, const MainWindowParts& parts);
+    MainWindowCommands(const MainWindowCommands&) = delete;
+    MainWindowCommands& operator=(const MainWindowCommands&) = delete;
+    // Takes the window's parts back from the global objects, which may outlive it.
+    ~MainWindowCommands() override;
+
+    // Start-up and leaving.
+    void Form_Load();
+    void Form_Resize();
+    void PostFormLoadTimer_Timer();
+    // True (Cancel) keeps the window open.
+    bool Form_Unload();
+    void mnuExit_Click();
+
+    // The main buttons and the wizard's ends.
+    void cmdButtonNew_Click();
+    void cmdButtonRun_Click();
+    void cmdButtonPrint_Click();
+    void cmdQuestionSizeEstimate_Click();
+    void lblStatusPaver_Click(int16_t Index);
+    void ProblemDefined() override;
+    void ProblemDefinitionCancelled() override;
+
+    // The File and Edit menus; the *_Click of a menu title runs when that menu opens.
+    void mnuFile_Click();
+    void mnuFileNew_Click();
+    void mnuOpen_Click();
+    void mnuFilenameList_Click(int16_t Index);
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuEditRoot_Click();
+    void mnuEditUndo_Click();
+    void mnuTools_Click();
+
+    FileResult SaveDesign();
+    FileResult SaveDesignAs();
+    void OpenGivenDesignFile(const std::string& FullPathAndFilename);
+
+    // True while an operation that yields to the event loop runs (a Run, say): the menus, the
+    // editing keys and closing the window must wait for it.
+    bool IsYieldingOperationRunning() const;
+
+    // The status panel's busy animation with the hourglass, for the platform's busy signal: the
+    // long operations of the perimeter and the layout show it through there.
+    platform::BusyIndicator& StatusPanelBusyIndicator() { return PanelBusy; }
+
+private:
+    // Marks an operation that gives the event loop turns, from its start until it is destroyed or
+    // ended: every menu, the Edit menu included, stays off meanwhile.
+    class YieldingOperation
+    {
+    public:
+        explicit YieldingOperation(MainWindowCommands& owner);
+        YieldingOperation(const YieldingOperation&) = delete;
+        YieldingOperation& operator=(const YieldingOperation&) = delete;
+        ~YieldingOperation();
+        void End();
+
+    private:
+        MainWindowCommands& Owner;
+        bool Running = true;
+    };
+
+    ClassStatusDisplay MakeStatusDisplay();
+    ClassContextMenu MakeContextMenu();
+    // The busy state of the commands: mouse editing, the main buttons and the menus off, the busy
+    // animation and the hourglass on; leaving it switches them back from the design's state.
+    void EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus);
+    void LeaveBusyState(ClassStatusDisplay& status, ClassContextMenu& menus);
+    void EnableInputAfterBusyState(ClassContextMenu& menus);
+
+    // Saves the settings, tells the sibling program and ends the process.
+    void LeaveTheProgram();
+    // "Warning: As you have not clicked Run ..." when the sibling program waits for a design that
+    // was never run; true when the user chose to stay.
+    bool StayForSiblingWarning();
+    bool IsSiblingWaitingForUnrunDesign() const;
+
+    // The two open commands share their question, their result messages and the after-work.
+    bool MayDiscardDesignForOpen(const std::string& question);
+    void ShowOpenResult(FileResult result, const std::string& givenName, bool byName);
+    FileResult SaveDesignWith(FileResult (ClassFileHandler::*save)());
+    void ApplyNewDesignBoundaries(int16_t cellWidth, int16_t cellHeight);
+    void RedrawForDesignState();
+    void RefreshStatusAfterDrawing();
+
+    Globals& G;
+    MainWindowParts Parts;
+    StatusPanelBusy PanelBusy;
+    // From New until the wizard ends, the window is in the busy state.
+    bool WizardRunning = false;
+    bool PostFormLoadTimerFired = false;
+};

@@ -1,0 +1,273 @@
+// The main buttons: New with the wizard's two ends, Run, Print's refusals, the size estimate and a
+// click on a size of the status panel.
+
+#include "ui/MainWindowCommands.h"
+
+#include "app/Globals.h"
+#include "layout/CentreFillWindow.h"
+#include "layout/CentreFillWindowControl.h"
+#include "layout/ClassCentreFill.h"
+#include "layout/RunFill.h"
+#include "model/ClassBoundary.h"
+#include "model/ClassCatalogToPatch.h"
+#include "model/PaverRecord.h"
+#include "model/SiblingOperation.h"
+#include "platform/Dialogs.h"
+#include "ui/ClassContextMenu.h"
+#include "ui/ClassStatusDisplay.h"
+#include "ui/MainWindowView.h"
+
+#include <string>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+// Where the fill progress window goes, from the main window's top-left corner, until the user has
+// put it somewhere: twips.
+constexpr int32_t FillWindowOffsetLeft = 50;
+constexpr int32_t FillWindowOffsetTop = 800;
+
+constexpr const char* OverlappingPaversPrintText =
+    "There are overlapping pavers (highlighted) in this patio. In order to\r\n"
+    "provide an accurate count of how many pavers you need, all overlapping\r\n"
+    "pavers must be removed before the patio can be printed.";
+
+} // namespace
+
+// ---- New and the wizard's ends -----------------------------------------------------------------
+
+void MainWindowCommands::cmdButtonNew_Click()
+{
+    if (IsYieldingOperationRunning() || WizardRunning) {
+        return;
+    }
+    ClassStatusDisplay status = MakeStatusDisplay();
+    ClassContextMenu menus = MakeContextMenu();
+    status.StartProgressAnimationAndHourGlassMouse();
+    menus.DisableAllFormMenus();
+    G.MouseHandler.DisableMouseHandler();
+    G.ButtonHandler.DisableMainFormButtons();
+
+    G.WizardProblem.NewProblem();
+    // The window stays busy until the wizard ends in ProblemDefined or ProblemDefinitionCancelled.
+    WizardRunning = true;
+    Parts.Wizard.ShowFirstPage();
+}
+
+void MainWindowCommands::ProblemDefined()
+{
+    ClassStatusDisplay status = MakeStatusDisplay();
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t hCount = 0;
+    int16_t vCount = 0;
+    G.CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, hCount, vCount);
+    G.ThePerimeter.NewPerimeter();
+    G.TheSolution.NewSolution();
+    G.TheSolution.FlagHandler.ChangedPerimeter();
+    G.TheSolution.FlagHandler.ChangedSolution();
+    status.UpdateStatusDisplay();
+    G.FileHandler.NewCurrentWorkingFile();
+
+    {
+        // The boundary fill gives the event loop turns; nothing may reach the design meanwhile.
+        YieldingOperation yielding(*this);
+        ApplyNewDesignBoundaries(cellWidth, cellHeight);
+    }
+
+    G.TheDisplay.MasterDisplayDraw(true, true, false, true, false);
+    G.CurrentProblem.ClearUndo();
+
+    // Input comes back only now that the design is complete, boundary fill included.
+    WizardRunning = false;
+    G.MouseHandler.EnableMouseHandler();
+    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
+    status.StopProgressAnimationAndNormalMouse();
+    ClassContextMenu menus = MakeContextMenu();
+    menus.EnableAllFormMenus();
+}
+
+void MainWindowCommands::ApplyNewDesignBoundaries(int16_t cellWidth, int16_t cellHeight)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    if (G.CommandLine.isHWZ6Active() && G.CommandLine.getHWZ6Operation() == SiblingOperationNew) {
+        boundary.CommitHollvaneData(cellWidth, cellHeight);
+    }
+    // Only a closed outline has an inside: filling inwards from the edges past an open line would
+    // exclude the whole grid.
+    if (boundary.getPolyBoundaryState() == BoundaryFinished) {
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        G.ThePerimeter.BoundaryFillInwardsFromOuterEdge(true);
+        boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
+    }
+    G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnAllCirclesBoundary();
+}
+
+void MainWindowCommands::ProblemDefinitionCancelled()
+{
+    WizardRunning = false;
+    ClassStatusDisplay status = MakeStatusDisplay();
+    ClassContextMenu menus = MakeContextMenu();
+    G.MouseHandler.EnableMouseHandler();
+    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
+    status.StopProgressAnimationAndNormalMouse();
+    menus.EnableAllFormMenus();
+}
+
+// ---- Run ---------------------------------------------------------------------------------------
+
+void MainWindowCommands::cmdButtonRun_Click()
+{
+    if (IsYieldingOperationRunning() || WizardRunning) {
+        return;
+    }
+    ClassTheSolution& solution = G.TheSolution;
+    platform::Dialogs& dialogs = G.ThePlatform.TheDialogs;
+
+    if (solution.getState() == SolutionStateSolved && solution.GetNotPerimeterPaverCount() > 0 &&
+        platform::ShowProgramMessage(dialogs, "This will overwrite the current patio. Are you sure?",
+                                     MessageIcon::Exclamation,
+                                     MessageButtons::YesNoCancel) != MessageAnswer::Yes) {
+        return;
+    }
+    if (!G.CurrentProblem.AllParametersDefinedOk()) {
+        platform::ShowProgramMessage(dialogs, "There is no currently defined problem?",
+                                     MessageIcon::Exclamation, MessageButtons::OK);
+        return;
+    }
+    G.CurrentProblem.PushUndo();
+
+    ClassStatusDisplay status = MakeStatusDisplay();
+    ClassContextMenu menus = MakeContextMenu();
+    status.StartProgressAnimationAndHourGlassMouse();
+    G.MouseHandler.DisableMouseHandler();
+    G.ButtonHandler.DisableMainFormButtons();
+    menus.DisableAllFormMenus();
+    YieldingOperation yielding(*this);
+
+    if (solution.getState() == SolutionStateSolved) {
+        solution.BackupCurrentList();
+    }
+    G.TheDisplay.MasterDisplayDraw(true, true, false, false, false);
+    // This empties the backup just made as well: a stopped Run ends with an empty layout, and Undo
+    // brings the old one back.
+    solution.NewSolution();
+
+    ClassCentreFill engine(G.ThePlatform, G.CurrentProblem, G.ThePerimeter, solution, G.PaverColour,
+                           &Parts.FillWindow);
+    const int32_t savedLeft = solution.GetCentreFillWindowCoordleft();
+    const int32_t savedTop = solution.GetCentreFillWindowCoordTop();
+    if (savedLeft != 0 && savedTop != 0) {
+        Parts.FillWindowControl.ShowAt(savedLeft, savedTop);
+    } else {
+        Parts.FillWindowControl.ShowBesideMainWindow(FillWindowOffsetLeft, FillWindowOffsetTop);
+    }
+    if (G.ThinClientMode) {
+        Parts.FillWindowControl.ClearPaverDisplay();
+        Parts.FillWindow.DisplayCenteredMessage("Working...");
+    }
+
+    const RunFillResult result =
+        FillLayoutSectionBySection(engine, G.CurrentProblem, solution, G.ThinClientMode, [this] {
+            G.TheDisplay.MasterDisplayDraw(false, true, true, true, false);
+        });
+
+    if (result != RunFillResult::Completed) {
+        // Stopped (or a grid no section can be framed for): no half layout is kept.
+        solution.RestoreCurrentListBackup();
+        solution.ClearCurrentListBackup();
+        Parts.FillWindowControl.Hide();
+        G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+        yielding.End();
+        EnableInputAfterBusyState(menus);
+        solution.FlagHandler.ResetAsyncStopFlagState();
+        status.StopProgressAnimationAndNormalMouse();
+        return;
+    }
+
+    solution.setState(SolutionStateSolved);
+    status.StopProgressAnimationAndNormalMouse();
+    status.UpdateStatusDisplay();
+    Parts.FillWindowControl.Hide();
+    yielding.End();
+    EnableInputAfterBusyState(menus);
+    solution.FlagHandler.ChangedSolution();
+    G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+    if (!status.AnnounceUnusedPavers()) {
+        platform::ShowProgramMessage(
+            dialogs, "We now advise you to edit your patio to improve it - see Help for details",
+            MessageIcon::Information, MessageButtons::OK);
+    }
+}
+
+// ---- Print, the size estimate and the size labels ----------------------------------------------
+
+void MainWindowCommands::cmdButtonPrint_Click()
+{
+    if (IsYieldingOperationRunning() || WizardRunning) {
+        return;
+    }
+    ClassTheSolution& solution = G.TheSolution;
+    platform::Dialogs& dialogs = G.ThePlatform.TheDialogs;
+    if (solution.getState() != SolutionStateSolved || solution.GetNotPerimeterPaverCount() == 0) {
+        platform::ShowProgramMessage(dialogs, "There is nothing to print.", MessageIcon::Critical,
+                                     MessageButtons::OK);
+        return;
+    }
+
+    ClassStatusDisplay status = MakeStatusDisplay();
+    ClassContextMenu menus = MakeContextMenu();
+    G.MouseHandler.DisableMouseHandler();
+    G.ButtonHandler.DisableMainFormButtons();
+    menus.DisableAllFormMenus();
+    status.StartPrinterAnimationAndHourGlassMouse();
+
+    if (solution.CountAndHighlightAllOverlappingPavers() >= 1) {
+        platform::ShowProgramMessage(dialogs, OverlappingPaversPrintText, MessageIcon::Critical,
+                                     MessageButtons::OK);
+    }
+
+    EnableInputAfterBusyState(menus);
+    status.StopPrinterAnimationAndNormalMouse();
+}
+
+void MainWindowCommands::cmdQuestionSizeEstimate_Click()
+{
+    // The size explanation window is not part of this program yet.
+}
+
+void MainWindowCommands::lblStatusPaver_Click(int16_t Index)
+{
+    if (!Parts.Window.IsButtonEnabled(MainButton::cmdButtonNew) || IsYieldingOperationRunning() ||
+        G.TheSolution.getState() != SolutionStateSolved) {
+        return;
+    }
+    G.CurrentProblem.PushUndo();
+
+    int16_t width = 0;
+    int16_t height = 0;
+    int16_t chosenWidth = 0;
+    int16_t chosenHeight = 0;
+    int32_t paverStatus = 0;
+    int32_t position = 0;
+    G.CurrentProblem.GotoStartPaver();
+    while (G.CurrentProblem.GetNextPaverSize(width, height, paverStatus)) {
+        if (position == Index) {
+            chosenWidth = width;
+            chosenHeight = height;
+        }
+        ++position;
+    }
+    ClassCatalogToPatch converter;
+    converter.Catalog2Patch(G.CurrentProblem.GetFamily(), chosenWidth, chosenHeight);
+
+    if (G.TheSolution.HighlightPaversMatching(chosenWidth, chosenHeight) > 0) {
+        G.TheSolution.FlagHandler.ChangedSolution();
+    } else {
+        G.TheSolution.ClearAllHighlightedPavers();
+    }
+    G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+}

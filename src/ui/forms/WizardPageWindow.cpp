@@ -1,0 +1,66 @@
+#include "ui/forms/WizardPageWindow.h"
+
+#include "ui/WizardPageTexts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WizardPageWindow::WizardPageWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Dialog)
+{
+    // A dialog-type window with the main window as its parent stays above it without stepping in
+    // front of every other program.
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void WizardPageWindow::closeEvent(QCloseEvent* event)
+{
+    // A hidden page is not part of a running wizard, so closing it cancels nothing.
+    if (isVisible() && OnUnload) {
+        OnUnload();
+    }
+    event->accept();
+    if (OnClosed) {
+        OnClosed();
+    }
+}
+
+QPushButton* WizardPageWindow::MakeButton(std::string_view name, std::string_view caption,
+                                          std::string_view toolTip)
+{
+    auto* button = new QPushButton(ToQString(caption), this);
+    button->setObjectName(ToQString(name));
+    button->setToolTip(ToQString(toolTip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void WizardPageWindow::LayOutWithButtonRow(std::initializer_list<QWidget*> content, std::string_view backToolTip,
+                                           std::string_view forwardCaption, std::string_view forwardToolTip,
+                                           const ButtonRowHandlers& handlers)
+{
+    QPushButton* back = MakeButton(wizard::cmdBack, wizard::BackCaption, backToolTip);
+    QPushButton* cancel = MakeButton(wizard::cmdCancel, wizard::CancelCaption, wizard::CancelToolTip);
+    QPushButton* forward = MakeButton(wizard::cmdOk, forwardCaption, forwardToolTip);
+    connect(back, &QPushButton::clicked, this, handlers.Back);
+    connect(cancel, &QPushButton::clicked, this, handlers.Cancel);
+    connect(forward, &QPushButton::clicked, this, handlers.Forward);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(forward);
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    for (QWidget* part : content) {
+        page->addWidget(part);
+    }
+    page->addLayout(buttons);
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -1,0 +1,223 @@
+#include "ui/forms/frmCentreFillDisplay.h"
+
+#include "app/Globals.h"
+#include "common/Rounding.h"
+#include "platform/qt/QImageCanvas.h"
+#include "ui/forms/FrameStore.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerPixel = 15.0;
+
+// The Stop button below the drawing area: 1320, 3960 twips, 975 x 375 twips.
+constexpr int StopLeft = 88;
+constexpr int StopTop = 264;
+constexpr int StopWidth = 65;
+constexpr int StopHeight = 25;
+
+// The message font: Arial bold, 30 points at 96 pixels to the inch.
+constexpr int MessagePixelSize = 40;
+
+int TwipsToPixels(double twips)
+{
+    // Qt keeps positions in int; far values are pulled in rather than wrapped.
+    constexpr double Limit = 1 << 24;
+    const double pixels = common::RoundHalfEven(twips / TwipsPerPixel);
+    if (!std::isfinite(pixels)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(pixels, -Limit, Limit));
+}
+
+} // namespace
+
+frmCentreFillDisplay::frmCentreFillDisplay(Globals& globals, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      TheGlobals(globals), MainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmCentreFillDisplay"));
+    setWindowTitle(QStringLiteral("Patch Creation Status Display"));
+    setFixedSize(ClientPixelWidth, ClientPixelHeight);
+
+    // The whole inside is the drawing surface; the Stop button sits on it below the section.
+    Drawing = new FrameStore(this);
+    Drawing->setGeometry(0, 0, ClientPixelWidth, ClientPixelHeight);
+    Drawing->setFocusPolicy(Qt::NoFocus);
+    Drawing->SetBackground(TheGlobals.PaverColour.GetClearFormColor());
+    Drawing->Picture().Resize(ClientPixelWidth, ClientPixelHeight, TheGlobals.PaverColour.GetClearFormColor());
+    Drawing->Picture().Clear(TheGlobals.PaverColour.GetClearFormColor());
+
+    cmdStop = new QPushButton(QStringLiteral("Stop"), this);
+    cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    cmdStop->setToolTip(QStringLiteral("Stops the current run"));
+    cmdStop->setGeometry(StopLeft, StopTop, StopWidth, StopHeight);
+    cmdStop->raise();
+    connect(cmdStop, &QPushButton::clicked, this, [this] { cmdStop_Click(); });
+
+    // Kept for its settings; nothing starts it.
+    CentreFillTimer = new QTimer(this);
+    CentreFillTimer->setObjectName(QStringLiteral("CentreFillTimer"));
+    CentreFillTimer->setInterval(1000);
+}
+
+frmCentreFillDisplay::~frmCentreFillDisplay() = default;
+
+bool frmCentreFillDisplay::IsVisible() const
+{
+    return isVisible();
+}
+
+platform::Canvas& frmCentreFillDisplay::Surface()
+{
+    return *Drawing;
+}
+
+int32_t frmCentreFillDisplay::ClientWidth() const
+{
+    return isMinimized() ? 0 : width();
+}
+
+int32_t frmCentreFillDisplay::ClientHeight() const
+{
+    return isMinimized() ? 0 : height();
+}
+
+int32_t frmCentreFillDisplay::DrawingWidth() const
+{
+    return Drawing->Picture().Width();
+}
+
+int32_t frmCentreFillDisplay::DrawingHeight() const
+{
+    return Drawing->Picture().Height();
+}
+
+void frmCentreFillDisplay::DisplayCenteredMessage(const std::string& strMessageText)
+{
+    const QString text = QString::fromStdString(strMessageText);
+    const double sw = DrawingWidth();
+    const double sh = DrawingHeight();
+    // Painted straight on the picture, so the surface's pen colour and font stay as they were.
+    Drawing->Picture().PaintDirectly([&](QPainter& painter) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(MessagePixelSize);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(Qt::white));
+        const QFontMetrics metrics(font);
+        const double x = sw / 2 - metrics.horizontalAdvance(text) / 2.0;
+        const double y = sh / 2 - metrics.height() / 2.0;
+        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+    });
+}
+
+void frmCentreFillDisplay::ShowAt(int32_t Left, int32_t Top)
+{
+    MoveToTwips(Left, Top);
+    ShowModeless();
+}
+
+void frmCentreFillDisplay::ShowBesideMainWindow(int32_t OffsetLeft, int32_t OffsetTop)
+{
+    double left = OffsetLeft;
+    double top = OffsetTop;
+    if (MainWindow != nullptr) {
+        left += MainWindow->x() * TwipsPerPixel;
+        top += MainWindow->y() * TwipsPerPixel;
+    }
+    MoveToTwips(left, top);
+    ShowModeless();
+}
+
+void frmCentreFillDisplay::ShowModeless()
+{
+    // A window newly shown comes up on top; one already open may have gone behind the main window.
+    const bool wasVisible = isVisible();
+    show();
+    if (wasVisible) {
+        raise();
+    }
+}
+
+void frmCentreFillDisplay::Hide()
+{
+    hide();
+}
+
+void frmCentreFillDisplay::ClearPaverDisplay()
+{
+    const double sw = DrawingWidth();
+    const double sh = DrawingHeight();
+    if (sw <= 1 || sh <= 50) {
+        return; // no drawing area above the Stop button's strip
+    }
+    const auto x2 = static_cast<int32_t>(common::RoundHalfEven(sw / (sw / (sw - 1))));
+    const auto y2 = static_cast<int32_t>(common::RoundHalfEven(sh / (sh / (sh - 50))));
+    platform::Canvas& surface = Surface();
+    surface.SetFillColour(TheGlobals.PaverColour.GetClearPaverDisplayColor());
+    surface.SetFillStyle(platform::FillStyleSolid);
+    surface.Box(1, 1, x2, y2);
+}
+
+int32_t frmCentreFillDisplay::LeftInTwips() const
+{
+    return static_cast<int32_t>(x() * TwipsPerPixel);
+}
+
+int32_t frmCentreFillDisplay::TopInTwips() const
+{
+    return static_cast<int32_t>(y() * TwipsPerPixel);
+}
+
+void frmCentreFillDisplay::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    // Closing only hides the window; the one instance is shown again by the next fill.
+    event->accept();
+}
+
+void frmCentreFillDisplay::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        Form_Deactivate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void frmCentreFillDisplay::cmdStop_Click()
+{
+    TheGlobals.TheSolution.FlagHandler.SetAsyncStopFlagState();
+    WritePosition();
+}
+
+void frmCentreFillDisplay::Form_Unload()
+{
+    TheGlobals.TheSolution.FlagHandler.SetAsyncStopFlagState();
+    WritePosition();
+}
+
+void frmCentreFillDisplay::Form_Deactivate()
+{
+    WritePosition();
+}
+
+void frmCentreFillDisplay::WritePosition()
+{
+    TheGlobals.TheSolution.WriteCentreFillWindowCoords(TopInTwips(), LeftInTwips());
+}
+
+void frmCentreFillDisplay::MoveToTwips(double Left, double Top)
+{
+    move(TwipsToPixels(Left), TwipsToPixels(Top));
+}

@@ -1,0 +1,240 @@
+// Run as the user drives it from the main window: the questions before it, the progress window,
+// the layout it leaves, the messages after it, Stop in the middle and Undo afterwards.
+
+#include "model/ClassFamilyDetails.h"
+#include "support/MainWindowWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using support::MainWindowWorld;
+
+const std::string AdviceText = "We now advise you to edit your patio to improve it - see Help for details";
+const std::string OverwriteText = "This will overwrite the current patio. Are you sure?";
+
+// Essolt 300 x 300 alone on 3.1 m: a grid of 10 x 10 cells filled by 100 pavers in four sections,
+// after which the advice is given.
+class MainWindowRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        w.Commands.Form_Load();
+        ASSERT_TRUE(w.NewDesign(FamilyEssolt, {1}, 3100, 3100));
+        w.TakeShownTexts();
+    }
+
+    void RunToTheAdvice()
+    {
+        w.Headless.Dialogs.Expect(AdviceText, MessageIcon::Information, MessageButtons::OK,
+                                  MessageAnswer::OK);
+        w.Commands.cmdButtonRun_Click();
+    }
+
+    bool AllMenusEnabled() const
+    {
+        return w.Window.Menu(MenuItem::mnuFile) && w.Window.Menu(MenuItem::mnuEditRoot) &&
+               w.Window.Menu(MenuItem::mnuTools) && w.Window.Menu(MenuItem::mnuHelp);
+    }
+
+    MainWindowWorld w;
+};
+
+TEST_F(MainWindowRunTest, ACompletedRunLeavesASolvedChangedLayoutAndGivesTheAdvice)
+{
+    w.World.TheSolution.FlagHandler.DataHasBeenSaved();
+    RunToTheAdvice();
+
+    EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
+    EXPECT_EQ(w.Headless.Dialogs.Shown().size(), 1U);
+    EXPECT_EQ(w.World.TheSolution.getState(), SolutionStateSolved);
+    EXPECT_EQ(w.World.TheSolution.GetNotPerimeterPaverCount(), 100);
+    EXPECT_TRUE(w.World.TheSolution.FlagHandler.IsDataChanged());
+    EXPECT_EQ(w.FillWindow.Log, (std::vector<std::string>{"ShowBesideMainWindow 50 800", "Hide"}));
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(AllMenusEnabled());
+    EXPECT_TRUE(w.World.MouseHandler.IsMouseHandlerEnabled());
+    EXPECT_FALSE(w.Commands.IsYieldingOperationRunning());
+    EXPECT_FALSE(w.World.CurrentProblem.isUndoEmpty());
+    // The panel counts the layout.
+    EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x100");
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblSizeEstimateWidthValue), "3.07m wide");
+}
+
+TEST_F(MainWindowRunTest, TheStatusPanelAfterANewDesignShowsTheGridButNoCounts)
+{
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblStatusFamily), "Essolt");
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblStatusPatioSizeWidth), "3.10m wide");
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblStatusPatioSizeHeight), "3.10m long");
+    EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x0");
+    EXPECT_EQ(w.Panel.Pavers[1].Caption, "300x450");
+    EXPECT_FALSE(w.Panel.Pavers[1].Enabled);
+    // From the grid alone until there is a layout.
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblSizeEstimateWidthValue), "3.18m wide");
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, false, true}));
+}
+
+TEST_F(MainWindowRunTest, WithoutADefinitionRunSaysSoAndChangesNothing)
+{
+    MainWindowWorld bare;
+    bare.Commands.Form_Load();
+    bare.Headless.Dialogs.Expect("There is no currently defined problem?", MessageIcon::Exclamation,
+                                 MessageButtons::OK, MessageAnswer::OK);
+    bare.Commands.cmdButtonRun_Click();
+
+    EXPECT_TRUE(bare.Headless.Dialogs.AllMet())
+        << ::testing::PrintToString(bare.Headless.Dialogs.Mismatches());
+    EXPECT_TRUE(bare.World.CurrentProblem.isUndoEmpty());
+    EXPECT_TRUE(bare.FillWindow.Log.empty());
+    EXPECT_EQ(bare.Pointer.Starts, 0);
+}
+
+TEST_F(MainWindowRunTest, OnlyYesToTheOverwriteQuestionReplacesTheLayout)
+{
+    RunToTheAdvice();
+    const std::vector<support::Block> before = support::ReadLayout(w.World.TheSolution);
+    w.FillWindow.Log.clear();
+
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
+        w.Headless.Dialogs.Expect(OverwriteText, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                                  answer);
+        w.Commands.cmdButtonRun_Click();
+        EXPECT_EQ(support::ReadLayout(w.World.TheSolution), before);
+        EXPECT_TRUE(w.FillWindow.Log.empty());
+    }
+
+    w.Headless.Dialogs.Expect(OverwriteText, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                              MessageAnswer::Yes);
+    RunToTheAdvice();
+    EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
+    EXPECT_EQ(w.FillWindow.Log.size(), 2U);
+    EXPECT_EQ(w.World.TheSolution.GetNotPerimeterPaverCount(), 100);
+}
+
+TEST_F(MainWindowRunTest, ALayoutWithoutFieldPaversIsOverwrittenWithoutAQuestion)
+{
+    w.World.TheSolution.setState(SolutionStateSolved);
+    RunToTheAdvice();
+    EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
+}
+
+TEST_F(MainWindowRunTest, TheProgressWindowGoesWhereTheUserLeftItOnlyWhenBothCoordinatesAreSet)
+{
+    struct Case
+    {
+        double Left;
+        double Top;
+        std::string Shown;
+    };
+    const std::vector<Case> cases = {
+        {3000, 2000, "ShowAt 3000 2000"},
+        {0, 2000, "ShowBesideMainWindow 50 800"},
+        {3000, 0, "ShowBesideMainWindow 50 800"},
+        {0, 0, "ShowBesideMainWindow 50 800"},
+    };
+    for (const Case& c : cases) {
+        w.World.TheSolution.NewSolution();
+        w.World.TheSolution.WriteCentreFillWindowCoords(c.Top, c.Left);
+        w.FillWindow.Log.clear();
+        RunToTheAdvice();
+        ASSERT_FALSE(w.FillWindow.Log.empty());
+        EXPECT_EQ(w.FillWindow.Log.front(), c.Shown) << c.Left << ", " << c.Top;
+    }
+}
+
+TEST_F(MainWindowRunTest, AThinClientSeesOnlyWorkingInTheProgressWindow)
+{
+    w.World.ThinClientMode = true;
+    RunToTheAdvice();
+    EXPECT_EQ(w.FillWindow.Log, (std::vector<std::string>{"ShowBesideMainWindow 50 800", "ClearPaverDisplay",
+                                                          "Message Working...", "Hide"}));
+    EXPECT_EQ(w.World.TheSolution.GetNotPerimeterPaverCount(), 100);
+}
+
+TEST_F(MainWindowRunTest, StopEndsWithAnEmptyLayoutSilentlyAndUndoBringsBackTheLayoutBefore)
+{
+    RunToTheAdvice();
+    const std::vector<support::Block> before = support::ReadLayout(w.World.TheSolution);
+    w.World.TheSolution.FlagHandler.DataHasBeenSaved();
+    w.TakeShownTexts();
+    w.FillWindow.Log.clear();
+
+    // While the fill yields: no menu, no close, no undo; then the user presses Stop.
+    struct DuringTheRun
+    {
+        bool Yielding = false;
+        bool EditMenu = true;
+        bool FileMenu = true;
+        bool CloseCancelled = false;
+        bool MouseEnabled = true;
+        std::vector<bool> Buttons;
+    } seen;
+    std::size_t boxesBefore = 0;
+    const int stopAt = w.Headless.Events.Turns + 30;
+    w.Headless.Events.OnTurn = [&](int turn) {
+        if (turn != stopAt) {
+            return;
+        }
+        seen.Yielding = w.Commands.IsYieldingOperationRunning();
+        seen.EditMenu = w.Window.Menu(MenuItem::mnuEditRoot);
+        seen.FileMenu = w.Window.Menu(MenuItem::mnuFile);
+        seen.MouseEnabled = w.World.MouseHandler.IsMouseHandlerEnabled();
+        seen.Buttons = w.Window.MainButtons();
+        boxesBefore = w.Headless.Dialogs.Shown().size();
+        seen.CloseCancelled = w.Commands.Form_Unload();
+        w.Commands.mnuEditUndo_Click();
+        w.Commands.mnuExit_Click();
+        w.World.TheSolution.FlagHandler.SetAsyncStopFlagState();
+    };
+    w.Headless.Dialogs.Expect(OverwriteText, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                              MessageAnswer::Yes);
+    w.Commands.cmdButtonRun_Click();
+    w.Headless.Events.OnTurn = nullptr;
+
+    EXPECT_TRUE(seen.Yielding);
+    EXPECT_FALSE(seen.EditMenu);
+    EXPECT_FALSE(seen.FileMenu);
+    EXPECT_FALSE(seen.MouseEnabled);
+    EXPECT_EQ(seen.Buttons, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(seen.CloseCancelled);
+    EXPECT_EQ(w.Headless.Dialogs.Shown().size(), boxesBefore) << "the close and Exit asked nothing";
+    EXPECT_EQ(w.Window.EndProgramCalls, 0);
+
+    // Stopped: empty, unsolved, unchanged, silent.
+    EXPECT_EQ(w.TakeShownTexts(), (std::vector<std::string>{OverwriteText}));
+    EXPECT_EQ(w.World.TheSolution.GetPaverCount(), 0);
+    EXPECT_EQ(w.World.TheSolution.getState(), SolutionStateEmpty);
+    EXPECT_FALSE(w.World.TheSolution.FlagHandler.GetAsyncStopFlagState());
+    EXPECT_FALSE(w.World.TheSolution.FlagHandler.IsDataChanged());
+    EXPECT_EQ(w.FillWindow.Log, (std::vector<std::string>{"ShowBesideMainWindow 50 800", "Hide"}));
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, false, true}));
+    EXPECT_TRUE(AllMenusEnabled());
+    EXPECT_EQ(w.Pointer.Starts, w.Pointer.Stops);
+
+    // Undo: the layout from before the Run, marked changed, and Print can be pressed again.
+    w.Commands.mnuEditUndo_Click();
+    EXPECT_EQ(support::ReadLayout(w.World.TheSolution), before);
+    EXPECT_EQ(w.World.TheSolution.getState(), SolutionStateSolved);
+    EXPECT_TRUE(w.World.TheSolution.FlagHandler.IsDataChanged());
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x100");
+}
+
+TEST_F(MainWindowRunTest, UndoWhileTheWizardIsOpenLeavesTheButtonsToTheWizard)
+{
+    RunToTheAdvice();
+    w.Commands.cmdButtonNew_Click();
+    w.Commands.mnuEditUndo_Click();
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{false, false, false, false}));
+    w.Commands.ProblemDefinitionCancelled();
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, false, true}));
+}
+
+} // namespace
