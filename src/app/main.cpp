@@ -1,6 +1,5 @@
 #include "app/Globals.h"
 #include "platform/qt/QtPlatform.h"
-#include "ui/MainWindowCommands.h"
 #include "ui/forms/frmKVX8.h"
 
 #include <QApplication>
@@ -17,8 +16,6 @@ int main(int argc, char** argv)
     // Building the window runs the start-up; its boxes come before the window shows, on their own.
     frmKVX8 mainWindow(globals);
     desktop.Dialogs.SetParentWindow(&mainWindow);
-    // The long operations of the core show their busy signal in the window's status panel.
-    desktop.Busy.SetTarget(&mainWindow.Commands().StatusPanelBusyIndicator());
 
     int exitCode = 0;
     // The start-up may already have ended the program (a screen too small, say).
@@ -26,7 +23,6 @@ int main(int argc, char** argv)
         mainWindow.show();
         exitCode = QApplication::exec();
     }
-    desktop.Busy.SetTarget(&desktop.Hourglass);
     desktop.Dialogs.SetParentWindow(nullptr);
     return exitCode;
 }

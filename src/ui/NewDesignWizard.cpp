@@ -36,8 +36,15 @@ void NewDesignWizard::Start()
     View.ShowPage(WizardPage::FamilyDetails);
 }
 
-std::optional<int32_t> NewDesignWizard::MillimetresFromMetresText(const std::string& text)
+std::optional<int32_t> NewDesignWizard::MillimetresFromMetresText(const std::string& typed)
 {
+    // People type "4." for four metres; the stricter number form of the files has no bare point.
+    std::string text = typed;
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (last != std::string::npos && last > 0 && text[last] == '.' && text[last - 1] >= '0' &&
+        text[last - 1] <= '9') {
+        text.erase(last, 1);
+    }
     if (!common::IsNumericText(text)) {
         return std::nullopt;
     }

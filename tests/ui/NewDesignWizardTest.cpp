@@ -464,6 +464,8 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionCase{"abc", "3", BadWidth, {0, 0}}, DimensionCase{"4", "3 m", BadLength, {0, 0}},
         // "." is the decimal separator whatever the locale.
         DimensionCase{"4,5", "3", BadWidth, {0, 0}},
+        // A point with nothing after it is still a whole number; a lone point is not a number.
+        DimensionCase{"4.", "3. ", std::nullopt, {4000, 3000}}, DimensionCase{".", "3", BadWidth, {0, 0}},
         // Numbers whose millimetres are not finite or do not fit 32 bits are not numbers here.
         DimensionCase{"1e300", "3", BadWidth, {0, 0}}, DimensionCase{"4", "1E10", BadLength, {0, 0}},
         DimensionCase{"2147483.648", "3", BadWidth, {0, 0}},

@@ -4,6 +4,7 @@
 #include "common/MessageText.h"
 #include "common/Rounding.h"
 #include "model/ClassFamilyDetails.h"
+#include "platform/BusyIndicatorRelay.h"
 #include "platform/qt/QImageCanvas.h"
 #include "platform/qt/QtAnimationControl.h"
 #include "platform/qt/QtAnimationPlayer.h"
@@ -145,6 +146,13 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
                                     *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement});
     TheGlobals.FileHandler.AttachView(this);
     WireEvents();
+    // The core's long operations show their busy signal in this window's status panel, from the
+    // start-up's own file opening on.
+    BusyRelay = dynamic_cast<platform::BusyIndicatorRelay*>(&TheGlobals.ThePlatform.Busy);
+    if (BusyRelay != nullptr) {
+        BusyTargetBefore = BusyRelay->GetTarget();
+        BusyRelay->SetTarget(&TheCommands->StatusPanelBusyIndicator());
+    }
 
     TheCommands->Form_Load();
     if (!Ended) {
@@ -155,6 +163,9 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
 frmKVX8::~frmKVX8()
 {
     TheGlobals.FileHandler.AttachView(nullptr);
+    if (BusyRelay != nullptr) {
+        BusyRelay->SetTarget(BusyTargetBefore);
+    }
     // The commands reach the wizard, the fill window and the controls; they go first.
     TheCommands.reset();
     Wizard.reset();

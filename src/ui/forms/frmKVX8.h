@@ -23,6 +23,8 @@ class QPushButton;
 class QTimer;
 
 namespace platform {
+class BusyIndicator;
+class BusyIndicatorRelay;
 class SettingsStore;
 namespace qt {
 class QtAnimationControl;
@@ -162,6 +164,9 @@ private:
     std::unique_ptr<frmCentreFillDisplay> FillDisplay;
     std::unique_ptr<NewDesignWizardForms> Wizard;
     std::unique_ptr<MainWindowCommands> TheCommands;
+    // The platform's busy signal while it points at this window's status panel.
+    platform::BusyIndicatorRelay* BusyRelay = nullptr;
+    platform::BusyIndicator* BusyTargetBefore = nullptr;
 
     std::function<void()> ProgramEnder;
     bool Ended = false;
