@@ -51,7 +51,10 @@ struct BenchWorld
         TheFiles.Folder = QCoreApplication::applicationDirPath().toStdString();
         TheFiles.Home = TheFiles.Folder;
     }
-    platform::Platform Bundle() { return platform::Platform{Dialogs, Events, Time, Random, TheFiles, Surface, Busy}; }
+    platform::Platform Bundle()
+    {
+        return platform::Platform{Dialogs, Events, Time, Random, TheFiles, Surface, Busy};
+    }
 };
 
 } // namespace
@@ -83,7 +86,8 @@ int main(int argc, char** argv)
     std::vector<double> seconds;
     for (int i = 0; i < repetitions; ++i) {
         // A fresh design each time, so the Run asks no overwrite question.
-        if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM, DesignSideInMM)) {
+        if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM,
+                                   DesignSideInMM)) {
             std::fprintf(stderr, "the design was refused\n");
             return 1;
         }

@@ -3,8 +3,9 @@
 #include <utility>
 
 Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLine)
-    : ThePlatform(platform), CommandLine(std::move(commandLine)), Semaphores(ThePlatform.TheFiles, ThePlatform.TheClock),
-      CurrentProblem(ThePlatform, CommandLine), WizardProblem(ThePlatform, CommandLine), TheSolution(CurrentProblem),
+    : ThePlatform(platform), CommandLine(std::move(commandLine)),
+      Semaphores(ThePlatform.TheFiles, ThePlatform.TheClock), CurrentProblem(ThePlatform, CommandLine),
+      WizardProblem(ThePlatform, CommandLine), TheSolution(CurrentProblem),
       ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
       TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour),
       FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores),

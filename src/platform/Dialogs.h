@@ -51,7 +51,7 @@ struct MessageBoxRequest
 // A box that asks for one line of text.
 struct InputBoxRequest
 {
-    std::string Prompt;      // shown as plain text
+    std::string Prompt; // shown as plain text
     std::string Title;
     std::string DefaultText; // in the text box at first, all of it selected
 };

@@ -110,14 +110,15 @@ QRgb ToRgb(platform::Colour colour)
 
 struct ScreenFindings
 {
-    QRect Surface;    // where the drawing surface's background colour is
-    long Pavers = 0;  // pixels of the paver colour inside it
-    QRect Margin;     // where the colour of the margin round the design is
+    QRect Surface;   // where the drawing surface's background colour is
+    long Pavers = 0; // pixels of the paver colour inside it
+    QRect Margin;    // where the colour of the margin round the design is
     // The design lies wholly inside the drawing surface, with the margin beyond its right and bottom
     // edges: a picture scaled for another size than the surface's would run off it.
     bool Whole() const
     {
-        return !Margin.isEmpty() && Surface.right() < Margin.right() - 1 && Surface.bottom() < Margin.bottom() - 1;
+        return !Margin.isEmpty() && Surface.right() < Margin.right() - 1 &&
+               Surface.bottom() < Margin.bottom() - 1;
     }
     bool Seen() const
     {
@@ -266,8 +267,9 @@ int main(int argc, char** argv)
     const QString saved = QDir::current().filePath(QStringLiteral("DesktopCheck-screen.png"));
     last.save(saved);
     if (!found.Seen()) {
-        Say(QStringLiteral("no whole layout seen on the drawing surface in %1 s (design %2 x %3 at %4, %5; %6 "
-                           "paver pixels; margin up to %7, %8); the last screen is in %9")
+        Say(QStringLiteral(
+                "no whole layout seen on the drawing surface in %1 s (design %2 x %3 at %4, %5; %6 "
+                "paver pixels; margin up to %7, %8); the last screen is in %9")
                 .arg(SecondsToWait)
                 .arg(found.Surface.width())
                 .arg(found.Surface.height())
@@ -279,7 +281,8 @@ int main(int argc, char** argv)
                 .arg(saved));
         return 1;
     }
-    Say(QStringLiteral("the layout is on the screen: surface %1 x %2 at %3, %4, %5 paver pixels; screen in %6")
+    Say(QStringLiteral(
+            "the layout is on the screen: surface %1 x %2 at %3, %4, %5 paver pixels; screen in %6")
             .arg(found.Surface.width())
             .arg(found.Surface.height())
             .arg(found.Surface.x())

@@ -38,7 +38,9 @@ void ExpectSamePicture(const std::vector<Step>& steps, int width = 120, int heig
 // A random figure in a random drawing state, sometimes a box over most of the picture.
 Step RandomStep(std::mt19937& random)
 {
-    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     platform::DrawingState state;
     state.PenColour = Rgb(static_cast<uint32_t>(pick(0, 255)), static_cast<uint32_t>(pick(0, 255)), 7);
     state.FillColour = Rgb(3, static_cast<uint32_t>(pick(0, 255)), static_cast<uint32_t>(pick(0, 255)));

@@ -150,8 +150,8 @@ TEST(frmCentreFillDisplay, ClearingPaintsTheBoxAboveTheStopButtonInTheClearColou
     };
     // The box runs from (1, 1) to (sw - 1, sh - 50) = (243, 250).
     const Pixel pixels[] = {
-        {0, 0, untouched},  {1, 1, outline},   {2, 2, inside},     {122, 125, inside}, {242, 249, inside},
-        {243, 250, outline}, {243, 1, outline}, {1, 250, outline},  {1, 251, untouched}, {122, 299, untouched},
+        {0, 0, untouched},   {1, 1, outline},   {2, 2, inside},    {122, 125, inside},  {242, 249, inside},
+        {243, 250, outline}, {243, 1, outline}, {1, 250, outline}, {1, 251, untouched}, {122, 299, untouched},
     };
     for (const Pixel& p : pixels) {
         SCOPED_TRACE(testing::Message() << p.X << ", " << p.Y);
@@ -224,7 +224,8 @@ TEST(frmCentreFillDisplay, TheProgressDrawerDrawsIntoTheWindowAndTheScreenFollow
     EXPECT_EQ(w.PixelAt(6, 6), cleared);
 
     // The window shows that picture.
-    EXPECT_EQ(w.Window.DrawingArea().grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(30, 20), fill);
+    EXPECT_EQ(w.Window.DrawingArea().grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(30, 20),
+              fill);
 }
 
 TEST(frmCentreFillDisplay, ADrawerMadeForAHiddenWindowDrawsNothing)

@@ -115,8 +115,14 @@ public:
         Height = height;
         Log.push_back("height " + std::to_string(height));
     }
-    int32_t AvailableScreenWidth() const override { return AvailableWidth < 0 ? Screen_Width : AvailableWidth; }
-    int32_t AvailableScreenHeight() const override { return AvailableHeight < 0 ? Screen_Height : AvailableHeight; }
+    int32_t AvailableScreenWidth() const override
+    {
+        return AvailableWidth < 0 ? Screen_Width : AvailableWidth;
+    }
+    int32_t AvailableScreenHeight() const override
+    {
+        return AvailableHeight < 0 ? Screen_Height : AvailableHeight;
+    }
     int32_t ScreenWidth() const override { return Screen_Width; }
     int32_t ScreenHeight() const override { return Screen_Height; }
 

@@ -144,7 +144,7 @@ TEST(MainWindowStartupTest, PanelsOnAnEightHundredBySixHundredScreenDoNotMakeItT
     MainWindowWorld w;
     w.Window.Screen_Width = 800;
     w.Window.Screen_Height = 600;
-    w.Window.AvailableWidth = 736; // a dock at the side
+    w.Window.AvailableWidth = 736;  // a dock at the side
     w.Window.AvailableHeight = 572; // and a panel at the top
     w.World.TheDisplay.AttachWindow(&w.Window);
     EXPECT_TRUE(w.World.TheDisplay.MinScreenResolutionOk());

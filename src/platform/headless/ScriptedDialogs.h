@@ -33,7 +33,8 @@ public:
 
     // The next input box must show this prompt and title, and is answered with `typed`, or
     // cancelled when it is nothing.
-    void ExpectInputBox(const std::string& prompt, const std::string& title, std::optional<std::string> typed);
+    void ExpectInputBox(const std::string& prompt, const std::string& title,
+                        std::optional<std::string> typed);
     // The next input box is answered with `typed` (or cancelled), whatever it shows.
     void AnswerInputBox(std::optional<std::string> typed);
 

@@ -300,7 +300,8 @@ void QImageCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const Wide spread = std::clamp(GetPenWidth(), 1, 255);
     Piece reach = Normalised(x1, y1, x2, y2);
     reach = Piece{reach.Left - spread, reach.Top - spread, reach.Right + spread, reach.Bottom + spread};
-    Record(Figure{Figure::LineFigure, x1, y1, x2, y2, 0.0, GetDrawingState()}, Clipped(reach, Bounds()), false);
+    Record(Figure{Figure::LineFigure, x1, y1, x2, y2, 0.0, GetDrawingState()}, Clipped(reach, Bounds()),
+           false);
 }
 
 void QImageCanvas::Circle(int32_t centreX, int32_t centreY, double radius)
@@ -310,7 +311,8 @@ void QImageCanvas::Circle(int32_t centreX, int32_t centreY, double radius)
     }
     const double outer = radius + std::clamp(GetPenWidth(), 1, 255) / 2.0 + 1.0;
     const Wide reach = static_cast<Wide>(std::min(std::ceil(outer), 4.0e9));
-    const Piece around{Wide{centreX} - reach, Wide{centreY} - reach, Wide{centreX} + reach, Wide{centreY} + reach};
+    const Piece around{Wide{centreX} - reach, Wide{centreY} - reach, Wide{centreX} + reach,
+                       Wide{centreY} + reach};
     Record(Figure{Figure::CircleFigure, centreX, centreY, 0, 0, radius, GetDrawingState()},
            Clipped(around, Bounds()), false);
 }
@@ -396,7 +398,8 @@ void QImageCanvas::LineNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         // A solid line along an axis is one rectangle, however wide the pen; grids are drawn of them.
         const Piece box = Normalised(x1, y1, x2, y2);
         std::vector<QRect> pieces;
-        AddClipped(pieces, {box.Left - before, box.Top - before, box.Right + after, box.Bottom + after}, Bounds());
+        AddClipped(pieces, {box.Left - before, box.Top - before, box.Right + after, box.Bottom + after},
+                   Bounds());
         Paint(pieces, GetPenColour());
         return;
     }

@@ -36,9 +36,9 @@ QPushButton* WizardPageWindow::MakeButton(std::string_view name, std::string_vie
     return button;
 }
 
-void WizardPageWindow::LayOutWithButtonRow(std::initializer_list<QWidget*> content, std::string_view backToolTip,
-                                           std::string_view forwardCaption, std::string_view forwardToolTip,
-                                           const ButtonRowHandlers& handlers)
+void WizardPageWindow::LayOutWithButtonRow(std::initializer_list<QWidget*> content,
+                                           std::string_view backToolTip, std::string_view forwardCaption,
+                                           std::string_view forwardToolTip, const ButtonRowHandlers& handlers)
 {
     QPushButton* back = MakeButton(wizard::cmdBack, wizard::BackCaption, backToolTip);
     QPushButton* cancel = MakeButton(wizard::cmdCancel, wizard::CancelCaption, wizard::CancelToolTip);

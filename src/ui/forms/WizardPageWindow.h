@@ -38,7 +38,8 @@ protected:
                              std::string_view forwardToolTip)
     {
         LayOutWithButtonRow(content, backToolTip, forwardCaption, forwardToolTip,
-                            {[&handlers] { handlers.cmdBack_Click(); }, [&handlers] { handlers.cmdCancel_Click(); },
+                            {[&handlers] { handlers.cmdBack_Click(); },
+                             [&handlers] { handlers.cmdCancel_Click(); },
                              [&handlers] { handlers.cmdOk_Click(); }});
     }
 

@@ -43,7 +43,8 @@ int TwipsToPixels(double twips)
 } // namespace
 
 frmCentreFillDisplay::frmCentreFillDisplay(Globals& globals, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(mainWindow,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       TheGlobals(globals), MainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmCentreFillDisplay"));
@@ -55,7 +56,8 @@ frmCentreFillDisplay::frmCentreFillDisplay(Globals& globals, QWidget* mainWindow
     Drawing->setGeometry(0, 0, ClientPixelWidth, ClientPixelHeight);
     Drawing->setFocusPolicy(Qt::NoFocus);
     Drawing->SetBackground(TheGlobals.PaverColour.GetClearFormColor());
-    Drawing->Picture().Resize(ClientPixelWidth, ClientPixelHeight, TheGlobals.PaverColour.GetClearFormColor());
+    Drawing->Picture().Resize(ClientPixelWidth, ClientPixelHeight,
+                              TheGlobals.PaverColour.GetClearFormColor());
     Drawing->Picture().Clear(TheGlobals.PaverColour.GetClearFormColor());
 
     cmdStop = new QPushButton(QStringLiteral("Stop"), this);

@@ -607,7 +607,12 @@ void frmKVX8::ChangeLabel(StatusLabel label, const LabelChange& change)
 
 void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip)
 {
-    imgStatusFamily->setPixmap(pictureFile.empty() ? QPixmap() : QPixmap(FromUtf8(pictureFile)));
+    // The panel is refreshed after every redraw, a Run's too; the picture is read from its file only
+    // when it changes.
+    if (pictureFile != ShownThumbnailFile) {
+        imgStatusFamily->setPixmap(pictureFile.empty() ? QPixmap() : QPixmap(FromUtf8(pictureFile)));
+        ShownThumbnailFile = pictureFile;
+    }
     imgStatusFamily->setToolTip(FromUtf8(toolTip));
 }
 

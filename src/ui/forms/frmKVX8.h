@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class FrameStore;
@@ -167,6 +168,7 @@ private:
     // The platform's busy signal while it points at this window's status panel.
     platform::BusyIndicatorRelay* BusyRelay = nullptr;
     platform::BusyIndicator* BusyTargetBefore = nullptr;
+    std::string ShownThumbnailFile;
 
     std::function<void()> ProgramEnder;
     bool Ended = false;

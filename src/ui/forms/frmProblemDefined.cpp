@@ -26,6 +26,6 @@ frmProblemDefined::frmProblemDefined(NewDesignWizard::ProblemDefinedPage& handle
     summary->setTextFormat(Qt::PlainText);
     summary->setMinimumWidth(320);
 
-    LayOutWithButtonRow({heading, summary}, Handlers, wizard::ProblemDefinedBackToolTip, wizard::FinishCaption,
-                        wizard::FinishToolTip);
+    LayOutWithButtonRow({heading, summary}, Handlers, wizard::ProblemDefinedBackToolTip,
+                        wizard::FinishCaption, wizard::FinishToolTip);
 }
