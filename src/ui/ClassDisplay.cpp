@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "model/ClassCartesian.h"
 #include "model/ClassTheProblem.h"
+#include "platform/Twips.h"
 #include "ui/MainWindowView.h"
 
 #include <algorithm>
@@ -345,7 +346,7 @@ bool ClassDisplay::ScreenSizeIsTooSmall()
         if (availablePixels <= 0) {
             return minimum;
         }
-        return static_cast<int32_t>(std::min<int64_t>(minimum, int64_t{availablePixels} * TwipsPerPixel));
+        return std::min(minimum, platform::PixelsToTwips(availablePixels));
     };
     const int32_t targetWidth = target(MinimumWindowWidthInTwips, Window->AvailableScreenWidth());
     const int32_t targetHeight = target(MinimumWindowHeightInTwips, Window->AvailableScreenHeight());

@@ -35,7 +35,6 @@ public:
     // The smallest outer size of the main window, in twips.
     static constexpr int32_t MinimumWindowWidthInTwips = 12120;
     static constexpr int32_t MinimumWindowHeightInTwips = 8670;
-    static constexpr int32_t TwipsPerPixel = 15;
 
     // Places the main window's controls for its present size.
     void ResizeAllControls();

@@ -48,8 +48,7 @@ constexpr const char* SaveChangesText = "Do you want to save changes?";
 } // namespace
 
 MainWindowCommands::MainWindowCommands(Globals& globals, const MainWindowParts& parts)
-    : G(globals), Parts(parts),
-      PanelBusy(globals, parts.StatusPanel, parts.ProgressDisplay, parts.Hourglass, parts.Bar)
+    : G(globals), Parts(parts), PanelBusy([this] { return MakeStatusDisplay(); })
 {
 }
 
@@ -92,10 +91,12 @@ bool MainWindowCommands::IsYieldingOperationRunning() const
     return G.YieldingOperations > 0 || G.ThePerimeter.isToggleRunning();
 }
 
-ClassStatusDisplay MainWindowCommands::MakeStatusDisplay()
+ClassStatusDisplay MainWindowCommands::MakeStatusDisplay(ThinClientSwitch thinClient)
 {
     ClassStatusDisplay status(G, Parts.StatusPanel, Parts.ProgressDisplay, Parts.Hourglass, Parts.Bar);
-    status.ThinClientOperation(G.ThinClientMode);
+    if (thinClient == ThinClientSwitch::FromProgram) {
+        status.ThinClientOperation(G.ThinClientMode);
+    }
     return status;
 }
 
@@ -104,25 +105,39 @@ ClassContextMenu MainWindowCommands::MakeContextMenu()
     return ClassContextMenu(G, Parts.Window, Parts.StatusPanel.mnuFilenameListCount());
 }
 
-void MainWindowCommands::EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus)
+void MainWindowCommands::EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
+                                        BusyAnimation animation)
 {
     G.MouseHandler.DisableMouseHandler();
     G.ButtonHandler.DisableMainFormButtons();
     menus.DisableAllFormMenus();
-    status.StartProgressAnimationAndHourGlassMouse();
+    if (animation == BusyAnimation::Printer) {
+        status.StartPrinterAnimationAndHourGlassMouse();
+    } else {
+        status.StartProgressAnimationAndHourGlassMouse();
+    }
 }
 
-void MainWindowCommands::LeaveBusyState(ClassStatusDisplay& status, ClassContextMenu& menus)
-{
-    EnableInputAfterBusyState(menus);
-    status.StopProgressAnimationAndNormalMouse();
-}
-
-void MainWindowCommands::EnableInputAfterBusyState(ClassContextMenu& menus)
+void MainWindowCommands::LeaveBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
+                                        BusyAnimation animation)
 {
     G.MouseHandler.EnableMouseHandler();
     G.ButtonHandler.SelectivelyEnableMainWindowButtons();
     menus.EnableAllFormMenus();
+    if (animation == BusyAnimation::Printer) {
+        status.StopPrinterAnimationAndNormalMouse();
+    } else {
+        status.StopProgressAnimationAndNormalMouse();
+    }
+}
+
+void MainWindowCommands::DoWhileBusy(const std::function<void()>& work)
+{
+    ClassStatusDisplay status = MakeStatusDisplay();
+    ClassContextMenu menus = MakeContextMenu();
+    EnterBusyState(status, menus);
+    work();
+    LeaveBusyState(status, menus);
 }
 
 void MainWindowCommands::RefreshStatusAfterDrawing()
@@ -133,7 +148,10 @@ void MainWindowCommands::RefreshStatusAfterDrawing()
 
 void MainWindowCommands::RedrawForDesignState()
 {
-    if (G.TheSolution.getState() == SolutionStateSolved) {
+    // A Run leaves the layout unsolved until its last section is in, yet the sections laid so far
+    // are in it already and must not vanish from a redraw meanwhile. The other operations that
+    // yield find an unsolved layout empty, so drawing it adds nothing for them.
+    if (G.TheSolution.getState() == SolutionStateSolved || IsYieldingOperationRunning()) {
         G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
     } else if (G.ThePerimeter.getState() == 1) {
         G.TheDisplay.MasterDisplayDraw(true, true, false, true, false);
@@ -256,11 +274,45 @@ bool MainWindowCommands::IsSiblingWaitingForUnrunDesign() const
     return G.TheSolution.getState() == SolutionStateEmpty && G.CommandLine.isHWZ6Active();
 }
 
-bool MainWindowCommands::StayForSiblingWarning()
+MainWindowCommands::Leaving MainWindowCommands::WarnSiblingBeforeLeaving()
 {
-    return platform::ShowProgramMessage(G.ThePlatform.TheDialogs, SiblingWarningText,
-                                        MessageIcon::Exclamation,
-                                        MessageButtons::YesNo) == MessageAnswer::Yes;
+    if (!IsSiblingWaitingForUnrunDesign()) {
+        return Leaving::Undecided;
+    }
+    if (platform::ShowProgramMessage(G.ThePlatform.TheDialogs, SiblingWarningText, MessageIcon::Exclamation,
+                                     MessageButtons::YesNo) == MessageAnswer::Yes) {
+        return Leaving::Stayed;
+    }
+    LeaveTheProgram();
+    return Leaving::Left;
+}
+
+MainWindowCommands::SaveBeforeLeaving MainWindowCommands::LeaveAfterSavingChanges()
+{
+    SaveBeforeLeaving attempt;
+    if (!G.TheSolution.FlagHandler.IsDataChanged()) {
+        LeaveTheProgram();
+        attempt.Outcome = Leaving::Left;
+        return attempt;
+    }
+    switch (platform::ShowProgramMessage(G.ThePlatform.TheDialogs, SaveChangesText, MessageIcon::Exclamation,
+                                         MessageButtons::YesNoCancel)) {
+    case MessageAnswer::No:
+        LeaveTheProgram();
+        attempt.Outcome = Leaving::Left;
+        break;
+    case MessageAnswer::Yes:
+        attempt.ToCurrentFile = G.FileHandler.IsThereAValidSaveFilename();
+        attempt.SaveResult = attempt.ToCurrentFile ? SaveDesign() : SaveDesignAs();
+        if (attempt.SaveResult == FileResultSaved) {
+            LeaveTheProgram();
+            attempt.Outcome = Leaving::Left;
+        }
+        break;
+    default:
+        break;
+    }
+    return attempt;
 }
 
 bool MainWindowCommands::Form_Unload()
@@ -269,45 +321,15 @@ bool MainWindowCommands::Form_Unload()
     if (IsYieldingOperationRunning()) {
         return true;
     }
-    if (IsSiblingWaitingForUnrunDesign()) {
-        if (StayForSiblingWarning()) {
-            return true;
-        }
-        LeaveTheProgram();
-        return false;
+    if (const Leaving sibling = WarnSiblingBeforeLeaving(); sibling != Leaving::Undecided) {
+        return sibling == Leaving::Stayed;
     }
-    if (!G.TheSolution.FlagHandler.IsDataChanged()) {
-        LeaveTheProgram();
-        return false;
-    }
-    switch (platform::ShowProgramMessage(G.ThePlatform.TheDialogs, SaveChangesText, MessageIcon::Exclamation,
-                                         MessageButtons::YesNoCancel)) {
-    case MessageAnswer::No:
-        LeaveTheProgram();
-        return false;
-    case MessageAnswer::Yes: {
-        const FileResult result = G.FileHandler.IsThereAValidSaveFilename() ? SaveDesign() : SaveDesignAs();
-        if (result == FileResultSaved) {
-            LeaveTheProgram();
-            return false;
-        }
-        return true;
-    }
-    default:
-        return true;
-    }
+    return LeaveAfterSavingChanges().Outcome == Leaving::Stayed;
 }
 
 void MainWindowCommands::mnuExit_Click()
 {
-    if (IsYieldingOperationRunning()) {
-        return;
-    }
-    if (IsSiblingWaitingForUnrunDesign()) {
-        if (StayForSiblingWarning()) {
-            return;
-        }
-        LeaveTheProgram();
+    if (IsYieldingOperationRunning() || WarnSiblingBeforeLeaving() != Leaving::Undecided) {
         return;
     }
 
@@ -315,33 +337,16 @@ void MainWindowCommands::mnuExit_Click()
     ClassContextMenu menus = MakeContextMenu();
     EnterBusyState(status, menus);
 
-    if (!G.TheSolution.FlagHandler.IsDataChanged()) {
-        LeaveTheProgram();
+    const SaveBeforeLeaving attempt = LeaveAfterSavingChanges();
+    if (attempt.Outcome == Leaving::Left) {
         return;
     }
-    switch (platform::ShowProgramMessage(G.ThePlatform.TheDialogs, SaveChangesText, MessageIcon::Exclamation,
-                                         MessageButtons::YesNoCancel)) {
-    case MessageAnswer::No:
-        LeaveTheProgram();
-        return;
-    case MessageAnswer::Yes: {
-        const bool toCurrentFile = G.FileHandler.IsThereAValidSaveFilename();
-        const FileResult result = toCurrentFile ? SaveDesign() : SaveDesignAs();
-        if (result == FileResultSaved) {
-            LeaveTheProgram();
-            return;
-        }
-        if (result == FileResultSaveError) {
-            platform::ShowProgramMessage(G.ThePlatform.TheDialogs,
-                                         toCurrentFile
-                                             ? "Due to the file system error, exit will be postponed"
-                                             : "Due to the file system error - exit will be postponed",
-                                         MessageIcon::Information, MessageButtons::OK);
-        }
-        break;
-    }
-    default:
-        break;
+    if (attempt.SaveResult == FileResultSaveError) {
+        platform::ShowProgramMessage(G.ThePlatform.TheDialogs,
+                                     attempt.ToCurrentFile
+                                         ? "Due to the file system error, exit will be postponed"
+                                         : "Due to the file system error - exit will be postponed",
+                                     MessageIcon::Information, MessageButtons::OK);
     }
     LeaveBusyState(status, menus);
 }

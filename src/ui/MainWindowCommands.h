@@ -5,6 +5,7 @@
 #include "ui/WizardHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CentreFillWindow;
@@ -111,25 +112,61 @@ private:
         bool Running = true;
     };
 
-    ClassStatusDisplay MakeStatusDisplay();
+    // Every status display of the window is made here. Undo's refresh leaves the thin-client switch
+    // at its default, as that command always has.
+    enum class ThinClientSwitch
+    {
+        FromProgram,
+        LeftAtDefault
+    };
+    ClassStatusDisplay MakeStatusDisplay(ThinClientSwitch thinClient = ThinClientSwitch::FromProgram);
     ClassContextMenu MakeContextMenu();
+
     // The busy state of the commands: mouse editing, the main buttons and the menus off, the busy
-    // animation and the hourglass on; leaving it switches them back from the design's state.
-    void EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus);
-    void LeaveBusyState(ClassStatusDisplay& status, ClassContextMenu& menus);
-    void EnableInputAfterBusyState(ClassContextMenu& menus);
+    // animation (Print's own for printing) and the hourglass on; leaving it switches them back from
+    // the design's state.
+    enum class BusyAnimation
+    {
+        Progress,
+        Printer
+    };
+    void EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
+                        BusyAnimation animation = BusyAnimation::Progress);
+    void LeaveBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
+                        BusyAnimation animation = BusyAnimation::Progress);
+    // A short command in the busy state from start to end.
+    void DoWhileBusy(const std::function<void()>& work);
 
     // Saves the settings, tells the sibling program and ends the process.
     void LeaveTheProgram();
-    // "Warning: As you have not clicked Run ..." when the sibling program waits for a design that
-    // was never run; true when the user chose to stay.
-    bool StayForSiblingWarning();
     bool IsSiblingWaitingForUnrunDesign() const;
+
+    // The steps that closing the window and Exit share, each ending either with the program left
+    // or with the user staying, or passing the decision on.
+    enum class Leaving
+    {
+        Undecided,
+        Stayed,
+        Left
+    };
+    // "Warning: As you have not clicked Run ..." when the sibling program waits for a design that
+    // was never run; Undecided when it does not.
+    Leaving WarnSiblingBeforeLeaving();
+    // Leaves at once when nothing has changed; otherwise asks whether to save and leaves after No
+    // or a save that worked. A failed save keeps the program and says which save it tried.
+    struct SaveBeforeLeaving
+    {
+        Leaving Outcome = Leaving::Stayed;
+        FileResult SaveResult = FileResultCancelled;
+        bool ToCurrentFile = false;
+    };
+    SaveBeforeLeaving LeaveAfterSavingChanges();
 
     // The two open commands share their question, their result messages and the after-work.
     bool MayDiscardDesignForOpen(const std::string& question);
     void ShowOpenResult(FileResult result, const std::string& givenName, bool byName);
     FileResult SaveDesignWith(FileResult (ClassFileHandler::*save)());
+    void SaveFromMenu(FileResult (ClassFileHandler::*save)());
     void ApplyNewDesignBoundaries(int16_t cellWidth, int16_t cellHeight);
     void RedrawForDesignState();
     void RefreshStatusAfterDrawing();

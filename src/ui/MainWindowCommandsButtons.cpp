@@ -46,10 +46,7 @@ void MainWindowCommands::cmdButtonNew_Click()
     }
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
-    status.StartProgressAnimationAndHourGlassMouse();
-    menus.DisableAllFormMenus();
-    G.MouseHandler.DisableMouseHandler();
-    G.ButtonHandler.DisableMainFormButtons();
+    EnterBusyState(status, menus);
 
     G.WizardProblem.NewProblem();
     // The window stays busy until the wizard ends in ProblemDefined or ProblemDefinitionCancelled.
@@ -83,11 +80,8 @@ void MainWindowCommands::ProblemDefined()
 
     // Input comes back only now that the design is complete, boundary fill included.
     WizardRunning = false;
-    G.MouseHandler.EnableMouseHandler();
-    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
-    status.StopProgressAnimationAndNormalMouse();
     ClassContextMenu menus = MakeContextMenu();
-    menus.EnableAllFormMenus();
+    LeaveBusyState(status, menus);
 }
 
 void MainWindowCommands::ApplyNewDesignBoundaries(int16_t cellWidth, int16_t cellHeight)
@@ -111,10 +105,7 @@ void MainWindowCommands::ProblemDefinitionCancelled()
     WizardRunning = false;
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
-    G.MouseHandler.EnableMouseHandler();
-    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
-    status.StopProgressAnimationAndNormalMouse();
-    menus.EnableAllFormMenus();
+    LeaveBusyState(status, menus);
 }
 
 // ---- Run ---------------------------------------------------------------------------------------
@@ -142,10 +133,7 @@ void MainWindowCommands::cmdButtonRun_Click()
 
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
-    status.StartProgressAnimationAndHourGlassMouse();
-    G.MouseHandler.DisableMouseHandler();
-    G.ButtonHandler.DisableMainFormButtons();
-    menus.DisableAllFormMenus();
+    EnterBusyState(status, menus);
     YieldingOperation yielding(*this);
 
     if (solution.getState() == SolutionStateSolved) {
@@ -182,18 +170,17 @@ void MainWindowCommands::cmdButtonRun_Click()
         Parts.FillWindowControl.Hide();
         G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
         yielding.End();
-        EnableInputAfterBusyState(menus);
+        LeaveBusyState(status, menus);
         solution.FlagHandler.ResetAsyncStopFlagState();
-        status.StopProgressAnimationAndNormalMouse();
         return;
     }
 
     solution.setState(SolutionStateSolved);
-    status.StopProgressAnimationAndNormalMouse();
-    status.UpdateStatusDisplay();
     Parts.FillWindowControl.Hide();
+    // The menus come back only once no operation yields any more.
     yielding.End();
-    EnableInputAfterBusyState(menus);
+    LeaveBusyState(status, menus);
+    status.UpdateStatusDisplay();
     solution.FlagHandler.ChangedSolution();
     G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
     if (!status.AnnounceUnusedPavers()) {
@@ -220,18 +207,14 @@ void MainWindowCommands::cmdButtonPrint_Click()
 
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
-    G.MouseHandler.DisableMouseHandler();
-    G.ButtonHandler.DisableMainFormButtons();
-    menus.DisableAllFormMenus();
-    status.StartPrinterAnimationAndHourGlassMouse();
+    EnterBusyState(status, menus, BusyAnimation::Printer);
 
     if (solution.CountAndHighlightAllOverlappingPavers() >= 1) {
         platform::ShowProgramMessage(dialogs, OverlappingPaversPrintText, MessageIcon::Critical,
                                      MessageButtons::OK);
     }
 
-    EnableInputAfterBusyState(menus);
-    status.StopPrinterAnimationAndNormalMouse();
+    LeaveBusyState(status, menus, BusyAnimation::Printer);
 }
 
 void MainWindowCommands::cmdQuestionSizeEstimate_Click()

@@ -60,7 +60,9 @@ FileResult MainWindowCommands::SaveDesignAs()
 
 FileResult MainWindowCommands::SaveDesignWith(FileResult (ClassFileHandler::*save)())
 {
-    ClassStatusDisplay status = MakeStatusDisplay();
+    // Not for the panel's texts: a new status display puts the animation back as the thin-client
+    // switch wants it, which Undo's refresh may have changed, before the save's boxes show.
+    MakeStatusDisplay();
     platform::Dialogs& dialogs = G.ThePlatform.TheDialogs;
     if (G.TheSolution.CountAndHighlightAllOverlappingPavers() >= 1 &&
         platform::ShowProgramMessage(dialogs, OverlappingPaversSaveText, MessageIcon::Exclamation,
@@ -82,28 +84,22 @@ FileResult MainWindowCommands::SaveDesignWith(FileResult (ClassFileHandler::*sav
     }
 }
 
-void MainWindowCommands::mnuSave_Click()
+void MainWindowCommands::SaveFromMenu(FileResult (ClassFileHandler::*save)())
 {
     if (IsYieldingOperationRunning()) {
         return;
     }
-    ClassStatusDisplay status = MakeStatusDisplay();
-    ClassContextMenu menus = MakeContextMenu();
-    EnterBusyState(status, menus);
-    SaveDesign();
-    LeaveBusyState(status, menus);
+    DoWhileBusy([this, save] { SaveDesignWith(save); });
+}
+
+void MainWindowCommands::mnuSave_Click()
+{
+    SaveFromMenu(&ClassFileHandler::FileSave);
 }
 
 void MainWindowCommands::mnuSaveAs_Click()
 {
-    if (IsYieldingOperationRunning()) {
-        return;
-    }
-    ClassStatusDisplay status = MakeStatusDisplay();
-    ClassContextMenu menus = MakeContextMenu();
-    EnterBusyState(status, menus);
-    SaveDesignAs();
-    LeaveBusyState(status, menus);
+    SaveFromMenu(&ClassFileHandler::FileSaveAs);
 }
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -170,11 +166,7 @@ void MainWindowCommands::mnuOpen_Click()
         !MayDiscardDesignForOpen("You will lose the current solution. Are you sure?")) {
         return;
     }
-    ClassStatusDisplay status = MakeStatusDisplay();
-    ClassContextMenu menus = MakeContextMenu();
-    EnterBusyState(status, menus);
-    ShowOpenResult(G.FileHandler.FileOpen(), std::string(), false);
-    LeaveBusyState(status, menus);
+    DoWhileBusy([this] { ShowOpenResult(G.FileHandler.FileOpen(), std::string(), false); });
 }
 
 void MainWindowCommands::OpenGivenDesignFile(const std::string& FullPathAndFilename)
@@ -184,11 +176,10 @@ void MainWindowCommands::OpenGivenDesignFile(const std::string& FullPathAndFilen
         !MayDiscardDesignForOpen("You will loose the current solution. Are you sure?")) {
         return;
     }
-    ClassStatusDisplay status = MakeStatusDisplay();
-    ClassContextMenu menus = MakeContextMenu();
-    EnterBusyState(status, menus);
-    ShowOpenResult(G.FileHandler.FileOpenWithGivenFilename(FullPathAndFilename), FullPathAndFilename, true);
-    LeaveBusyState(status, menus);
+    DoWhileBusy([this, &FullPathAndFilename] {
+        ShowOpenResult(G.FileHandler.FileOpenWithGivenFilename(FullPathAndFilename), FullPathAndFilename,
+                       true);
+    });
 }
 
 void MainWindowCommands::mnuFilenameList_Click(int16_t Index)
@@ -222,7 +213,7 @@ void MainWindowCommands::mnuEditUndo_Click()
     G.CurrentProblem.PopUndo();
     G.TheDisplay.MasterDisplayDraw(true, true, G.TheSolution.getState() == SolutionStateSolved, true, false);
     {
-        ClassStatusDisplay status(G, Parts.StatusPanel, Parts.ProgressDisplay, Parts.Hourglass, Parts.Bar);
+        ClassStatusDisplay status = MakeStatusDisplay(ThinClientSwitch::LeftAtDefault);
         status.UpdateStatusDisplay();
     }
     // What comes back differs from what was saved, and Run or Print may have become possible again.

@@ -6,6 +6,7 @@
 #include "common/Rounding.h"
 #include "model/SiblingOperation.h"
 #include "platform/Dialogs.h"
+#include "ui/ClassStatusDisplay.h"
 #include "ui/WizardHost.h"
 #include "ui/WizardPageTexts.h"
 
@@ -59,17 +60,8 @@ std::optional<int32_t> NewDesignWizard::MillimetresFromMetresText(const std::str
 
 std::string NewDesignWizard::MetresWithTwoDecimals(int32_t millimetres)
 {
-    // Worked in whole hundredths so that no binary fraction decides the last digit; a half
-    // hundredth goes away from zero, as a "0.00" pattern writes it.
-    const int64_t mm = millimetres;
-    const int64_t magnitude = mm < 0 ? -mm : mm;
-    const int64_t hundredths = (magnitude + 5) / 10;
-    std::string fraction = std::to_string(hundredths % 100);
-    if (fraction.size() < 2) {
-        fraction.insert(0, "0");
-    }
-    return std::string(mm < 0 && hundredths != 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
-           fraction;
+    // The status panel's "0.00": every whole millimetre comes out as the exact decimal would.
+    return ClassStatusDisplay::FormatHundredths(millimetres / 1000.0, true);
 }
 
 void NewDesignWizard::ShowPaverSelection()

@@ -123,7 +123,8 @@ public:
     // Metres as typed into step 3, in whole millimetres (halves to even); nothing when the text is
     // not a number or its millimetres are not a finite value that fits 32 bits.
     static std::optional<int32_t> MillimetresFromMetresText(const std::string& text);
-    // Millimetres as step 3 shows them in sibling mode: metres with two decimals ("8.42").
+    // Millimetres as step 3 shows them in sibling mode: metres with two decimals ("8.42"), a half
+    // hundredth away from zero, as the status panel writes them.
     static std::string MetresWithTwoDecimals(int32_t millimetres);
 
 private:

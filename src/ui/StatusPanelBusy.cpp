@@ -1,25 +1,18 @@
 #include "ui/StatusPanelBusy.h"
 
-#include "app/Globals.h"
-#include "ui/ClassStatusDisplay.h"
+#include <utility>
 
-StatusPanelBusy::StatusPanelBusy(Globals& globals, StatusPanelView& panel,
-                                 platform::AnimationPlayer& progressDisplay, platform::BusyIndicator& pointer,
-                                 platform::ProgressBar& progressBar)
-    : G(globals), Panel(panel), ProgressDisplay(progressDisplay), Pointer(pointer), Bar(progressBar)
+StatusPanelBusy::StatusPanelBusy(std::function<ClassStatusDisplay()> makeStatusDisplay)
+    : MakeStatusDisplay(std::move(makeStatusDisplay))
 {
 }
 
 void StatusPanelBusy::StartBusy()
 {
-    ClassStatusDisplay status(G, Panel, ProgressDisplay, Pointer, Bar);
-    status.ThinClientOperation(G.ThinClientMode);
-    status.StartProgressAnimationAndHourGlassMouse();
+    MakeStatusDisplay().StartProgressAnimationAndHourGlassMouse();
 }
 
 void StatusPanelBusy::StopBusy()
 {
-    ClassStatusDisplay status(G, Panel, ProgressDisplay, Pointer, Bar);
-    status.ThinClientOperation(G.ThinClientMode);
-    status.StopProgressAnimationAndNormalMouse();
+    MakeStatusDisplay().StopProgressAnimationAndNormalMouse();
 }

@@ -1,31 +1,22 @@
 #pragma once
 
 #include "platform/BusyIndicator.h"
+#include "ui/ClassStatusDisplay.h"
 
-class Globals;
-class StatusPanelView;
-
-namespace platform {
-class AnimationPlayer;
-class ProgressBar;
-} // namespace platform
+#include <functional>
 
 // The program's busy signal shown where the user expects it: the status panel's busy animation
 // (held back from a thin client) and the hourglass pointer. The long operations of the perimeter and
-// the layout reach it through the platform.
+// the layout reach it through the platform. The panel comes from the main window, which makes every
+// status display.
 class StatusPanelBusy final : public platform::BusyIndicator
 {
 public:
-    StatusPanelBusy(Globals& globals, StatusPanelView& panel, platform::AnimationPlayer& progressDisplay,
-                    platform::BusyIndicator& pointer, platform::ProgressBar& progressBar);
+    explicit StatusPanelBusy(std::function<ClassStatusDisplay()> makeStatusDisplay);
 
     void StartBusy() override;
     void StopBusy() override;
 
 private:
-    Globals& G;
-    StatusPanelView& Panel;
-    platform::AnimationPlayer& ProgressDisplay;
-    platform::BusyIndicator& Pointer;
-    platform::ProgressBar& Bar;
+    std::function<ClassStatusDisplay()> MakeStatusDisplay;
 };

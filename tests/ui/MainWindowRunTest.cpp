@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,52 @@ TEST_F(MainWindowRunTest, StopEndsWithAnEmptyLayoutSilentlyAndUndoBringsBackTheL
     EXPECT_TRUE(w.World.TheSolution.FlagHandler.IsDataChanged());
     EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x100");
+}
+
+// The layout stays unsolved until a Run's last section is in; a resize in between must still show
+// the sections laid so far, not just the grid.
+TEST(MainWindowRunResize, AResizeDuringARunRedrawsTheSectionsLaidSoFar)
+{
+    struct Case
+    {
+        bool ThinClient;
+        int SectionsLaid; // the resize comes at the first turn after this many of the four
+    };
+    const std::vector<Case> cases = {{false, 1}, {false, 3}, {true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "thin client " << c.ThinClient << ", " << c.SectionsLaid << " sections laid");
+        MainWindowWorld w;
+        w.Commands.Form_Load();
+        ASSERT_TRUE(w.NewDesign(FamilyEssolt, {1}, 3100, 3100));
+        w.World.ThinClientMode = c.ThinClient;
+        const platform::Colour paverColour = w.World.PaverColour.GetNormalPaverColor(FamilyEssolt);
+
+        int laid = -1;
+        std::ptrdiff_t drawn = -1;
+        w.Headless.Events.OnTurn = [&](int) {
+            if (laid >= 0 || w.World.TheSolution.GetPaverCount() != 25 * c.SectionsLaid) {
+                return;
+            }
+            laid = w.World.TheSolution.GetPaverCount();
+            w.Headless.Surface.Calls.clear();
+            w.Commands.Form_Resize();
+            const std::vector<platform::headless::DrawCall>& calls = w.Headless.Surface.Calls;
+            drawn = std::count_if(calls.begin(), calls.end(), [&](const platform::headless::DrawCall& call) {
+                return call.Kind == platform::headless::Figure::Box && call.State.FillColour == paverColour;
+            });
+        };
+        w.Headless.Dialogs.Expect(AdviceText, MessageIcon::Information, MessageButtons::OK,
+                                  MessageAnswer::OK);
+        w.Commands.cmdButtonRun_Click();
+        w.Headless.Events.OnTurn = nullptr;
+
+        EXPECT_EQ(laid, 25 * c.SectionsLaid);
+        EXPECT_EQ(drawn, laid) << "every paver laid so far is drawn again";
+        // The Run itself goes on to the end.
+        EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
+        EXPECT_EQ(w.World.TheSolution.GetNotPerimeterPaverCount(), 100);
+    }
 }
 
 TEST_F(MainWindowRunTest, UndoWhileTheWizardIsOpenLeavesTheButtonsToTheWizard)

@@ -748,8 +748,13 @@ TEST(NewDesignWizard, MetresShownWithTwoDecimals)
     const std::vector<std::pair<int32_t, std::string>> cases = {
         {8417, "8.42"}, {4300, "4.30"}, {20000, "20.00"}, {0, "0.00"},
         {8415, "8.42"}, {2005, "2.01"}, {2004, "2.00"}};
-    for (const auto& [millimetres, text] : cases) {
-        EXPECT_EQ(NewDesignWizard::MetresWithTwoDecimals(millimetres), text) << millimetres;
+    // Below zero, and the ends of 32 bits.
+    const std::vector<std::pair<int32_t, std::string>> farCases = {
+        {-2005, "-2.01"}, {-4, "0.00"}, {2147483647, "2147483.65"}, {-2147483647 - 1, "-2147483.65"}};
+    for (const auto& table : {cases, farCases}) {
+        for (const auto& [millimetres, text] : table) {
+            EXPECT_EQ(NewDesignWizard::MetresWithTwoDecimals(millimetres), text) << millimetres;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "platform/qt/QtText.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -53,21 +55,13 @@ std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> ButtonsOf(Mes
     return {{QMessageBox::Ok, MessageAnswer::OK}};
 }
 
-// CR LF between lines; Qt breaks lines on LF alone.
-QString ShownText(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
 std::optional<std::string> ShowTextInput(QWidget* parent, const InputBoxRequest& request)
 {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(QLineEdit::Normal);
     dialog.setWindowTitle(QString::fromStdString(request.Title));
-    dialog.setLabelText(ShownText(request.Prompt));
+    dialog.setLabelText(ToShownText(request.Prompt));
     // A prompt that happens to look like markup is still shown as the characters it is.
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
@@ -84,7 +78,7 @@ MessageAnswer ShowMessageBox(QWidget* parent, const MessageBoxRequest& request)
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QString::fromStdString(request.Title));
-    box.setText(ShownText(request.Text));
+    box.setText(ToShownText(request.Text));
     box.setIcon(ToQtIcon(request.Icon));
 
     const auto buttons = ButtonsOf(request.Buttons);

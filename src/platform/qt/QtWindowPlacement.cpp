@@ -1,32 +1,20 @@
 #include "platform/qt/QtWindowPlacement.h"
 
+#include "platform/Twips.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
-#include <cmath>
-
 namespace platform::qt {
 
 namespace {
 
-int ToPixels(double twips)
-{
-    const double pixels = std::nearbyint(twips / QtWindowPlacement::TwipsPerPixel);
-    if (!std::isfinite(pixels)) {
-        return 0;
-    }
-    // Qt keeps geometry in int; far values are pulled in rather than wrapped.
-    constexpr double Limit = 1 << 24;
-    return static_cast<int>(std::fmax(-Limit, std::fmin(Limit, pixels)));
-}
-
 WindowRectangle ToTwips(const QRect& rect)
 {
-    return WindowRectangle{
-        rect.x() * QtWindowPlacement::TwipsPerPixel, rect.y() * QtWindowPlacement::TwipsPerPixel,
-        rect.width() * QtWindowPlacement::TwipsPerPixel, rect.height() * QtWindowPlacement::TwipsPerPixel};
+    const auto twips = [](int pixels) { return static_cast<double>(PixelsToTwips(pixels)); };
+    return WindowRectangle{twips(rect.x()), twips(rect.y()), twips(rect.width()), twips(rect.height())};
 }
 
 } // namespace
@@ -40,8 +28,8 @@ WindowRectangle QtWindowPlacement::GetNormalRectangle() const
 
 void QtWindowPlacement::SetNormalRectangle(const WindowRectangle& rectangle)
 {
-    Window.setGeometry(ToPixels(rectangle.Left), ToPixels(rectangle.Top), ToPixels(rectangle.Width),
-                       ToPixels(rectangle.Height));
+    Window.setGeometry(TwipsToPixels(rectangle.Left), TwipsToPixels(rectangle.Top),
+                       TwipsToPixels(rectangle.Width), TwipsToPixels(rectangle.Height));
 }
 
 int32_t QtWindowPlacement::GetWindowState() const

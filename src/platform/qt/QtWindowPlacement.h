@@ -6,13 +6,10 @@ class QWidget;
 
 namespace platform::qt {
 
-// The main window's placement in twips, converted at a fixed 15 twips to the pixel (96 pixels to
-// the inch) so that saved values mean the same on every screen.
+// The main window's placement in twips, converted through platform/Twips.h.
 class QtWindowPlacement final : public WindowPlacement
 {
 public:
-    static constexpr double TwipsPerPixel = 15.0;
-
     explicit QtWindowPlacement(QWidget& window) : Window(window) {}
 
     WindowRectangle GetNormalRectangle() const override;

@@ -41,10 +41,12 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
     mnuTools = AddMenu(nullptr, "mnuTools", QStringLiteral("&Tools"));
     bar.addMenu(mnuTools);
     mnuToolsHighlightAll = AddItem(mnuTools, "mnuToolsHighlightAll", QStringLiteral("&Highlight all pavers"));
-    QMenu* overlap = AddMenu(mnuTools, "mnuToolsOverlap", QStringLiteral("&Overlapping Pavers"));
-    AddItem(overlap, "mnuToolsOverlapHighlight", QStringLiteral("&Highlight overlapping pavers"));
-    AddItem(overlap, "mnuToolsOverlapDeleteBack", QStringLiteral("Delete overlapping pavers at &Back"));
-    AddItem(overlap, "mnuToolsOverlapDeleteFront", QStringLiteral("Delete overlapping pavers at &Front"));
+    mnuToolsOverlap = AddMenu(mnuTools, "mnuToolsOverlap", QStringLiteral("&Overlapping Pavers"));
+    AddItem(mnuToolsOverlap, "mnuToolsOverlapHighlight", QStringLiteral("&Highlight overlapping pavers"));
+    AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteBack",
+            QStringLiteral("Delete overlapping pavers at &Back"));
+    AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteFront",
+            QStringLiteral("Delete overlapping pavers at &Front"));
     AddItem(mnuTools, "mnuToolsShowColorCode", QStringLiteral("&Open colour codes window"));
     // The two display switches are kept for other layouts; this one hides them, so thin-client mode
     // comes from the marker file alone.
@@ -167,7 +169,7 @@ QAction* MainWindowMenus::Action(MenuItem item) const
     case MenuItem::mnuToolsHighlightAll:
         return mnuToolsHighlightAll;
     case MenuItem::mnuToolsOverlap:
-        return Owner.findChild<QMenu*>(QStringLiteral("mnuToolsOverlap"))->menuAction();
+        return mnuToolsOverlap->menuAction();
     case MenuItem::mnuToolsUseThinClientMode:
         return mnuToolsUseThinClientMode;
     case MenuItem::mnuHelp:

@@ -30,6 +30,7 @@ public:
     QMenu* mnuFile = nullptr;
     QMenu* mnuEditRoot = nullptr;
     QMenu* mnuTools = nullptr;
+    QMenu* mnuToolsOverlap = nullptr;
     QMenu* mnuHelp = nullptr;
     // The popups, never in the menu bar.
     QMenu* mnuProperties = nullptr;

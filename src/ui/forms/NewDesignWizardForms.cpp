@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "platform/Files.h"
+#include "platform/qt/QtText.h"
 #include "ui/forms/frmGetProblemDimensions.h"
 #include "ui/forms/frmGetProblemFamilyDetails.h"
 #include "ui/forms/frmGetProblemPaverSelection.h"
@@ -10,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+using platform::qt::ToQString;
 
 namespace {
 
@@ -105,11 +108,10 @@ void NewDesignWizardForms::HidePage(WizardPage page)
 void NewDesignWizardForms::SetCaption(WizardPage page, std::string_view control, const std::string& caption)
 {
     QWidget* widget = Control(page, control);
-    QString text = QString::fromStdString(caption);
     if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        frame->setTitle(text);
+        frame->setTitle(ToQString(caption));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        label->setText(platform::qt::ToShownText(caption));
     }
 }
 

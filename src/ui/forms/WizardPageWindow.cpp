@@ -1,11 +1,14 @@
 #include "ui/forms/WizardPageWindow.h"
 
+#include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::ToQString;
 
 WizardPageWindow::WizardPageWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Dialog)
 {
@@ -58,9 +61,4 @@ void WizardPageWindow::LayOutWithButtonRow(std::initializer_list<QWidget*> conte
         page->addWidget(part);
     }
     page->addLayout(buttons);
-}
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -54,6 +54,3 @@ private:
                              std::string_view forwardCaption, std::string_view forwardToolTip,
                              const ButtonRowHandlers& handlers);
 };
-
-// A text of the program as Qt holds it.
-QString ToQString(std::string_view text);

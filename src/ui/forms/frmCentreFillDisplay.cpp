@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "common/Rounding.h"
+#include "platform/Twips.h"
 #include "platform/qt/QImageCanvas.h"
 #include "ui/forms/FrameStore.h"
 
@@ -13,32 +14,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-
-// The Stop button below the drawing area: 1320, 3960 twips, 975 x 375 twips.
-constexpr int StopLeft = 88;
-constexpr int StopTop = 264;
-constexpr int StopWidth = 65;
-constexpr int StopHeight = 25;
+// The Stop button below the drawing area, placed in twips; each is a whole number of pixels.
+constexpr int StopLeft = 1320 / platform::TwipsPerPixel;
+constexpr int StopTop = 3960 / platform::TwipsPerPixel;
+constexpr int StopWidth = 975 / platform::TwipsPerPixel;
+constexpr int StopHeight = 375 / platform::TwipsPerPixel;
 
 // The message font: Arial bold, 30 points at 96 pixels to the inch.
 constexpr int MessagePixelSize = 40;
-
-int TwipsToPixels(double twips)
-{
-    // Qt keeps positions in int; far values are pulled in rather than wrapped.
-    constexpr double Limit = 1 << 24;
-    const double pixels = common::RoundHalfEven(twips / TwipsPerPixel);
-    if (!std::isfinite(pixels)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(pixels, -Limit, Limit));
-}
 
 } // namespace
 
@@ -135,8 +120,8 @@ void frmCentreFillDisplay::ShowBesideMainWindow(int32_t OffsetLeft, int32_t Offs
     double left = OffsetLeft;
     double top = OffsetTop;
     if (MainWindow != nullptr) {
-        left += MainWindow->x() * TwipsPerPixel;
-        top += MainWindow->y() * TwipsPerPixel;
+        left += platform::PixelsToTwips(MainWindow->x());
+        top += platform::PixelsToTwips(MainWindow->y());
     }
     MoveToTwips(left, top);
     ShowModeless();
@@ -174,12 +159,12 @@ void frmCentreFillDisplay::ClearPaverDisplay()
 
 int32_t frmCentreFillDisplay::LeftInTwips() const
 {
-    return static_cast<int32_t>(x() * TwipsPerPixel);
+    return platform::PixelsToTwips(x());
 }
 
 int32_t frmCentreFillDisplay::TopInTwips() const
 {
-    return static_cast<int32_t>(y() * TwipsPerPixel);
+    return platform::PixelsToTwips(y());
 }
 
 void frmCentreFillDisplay::closeEvent(QCloseEvent* event)
@@ -221,5 +206,5 @@ void frmCentreFillDisplay::WritePosition()
 
 void frmCentreFillDisplay::MoveToTwips(double Left, double Top)
 {
-    move(TwipsToPixels(Left), TwipsToPixels(Top));
+    move(platform::TwipsToPixels(Left), platform::TwipsToPixels(Top));
 }

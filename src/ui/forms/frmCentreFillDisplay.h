@@ -2,6 +2,7 @@
 
 #include "layout/CentreFillWindow.h"
 #include "layout/CentreFillWindowControl.h"
+#include "platform/Twips.h"
 
 #include <QWidget>
 
@@ -21,9 +22,9 @@ class frmCentreFillDisplay final : public QWidget, public CentreFillWindow, publ
     Q_OBJECT
 
 public:
-    // The inside of the window, fixed: 3660 x 4500 twips.
-    static constexpr int ClientPixelWidth = 244;
-    static constexpr int ClientPixelHeight = 300;
+    // The inside of the window, fixed in twips; each a whole number of pixels.
+    static constexpr int ClientPixelWidth = 3660 / platform::TwipsPerPixel;
+    static constexpr int ClientPixelHeight = 4500 / platform::TwipsPerPixel;
 
     // The window stays above the main window, as a tool window of it.
     frmCentreFillDisplay(Globals& globals, QWidget* mainWindow);

@@ -1,5 +1,6 @@
 #include "ui/forms/frmGetProblemDimensions.h"
 
+#include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
 
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::ToQString;
 
 namespace {
 

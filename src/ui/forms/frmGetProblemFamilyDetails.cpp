@@ -1,5 +1,6 @@
 #include "ui/forms/frmGetProblemFamilyDetails.h"
 
+#include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
 
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::ToQString;
 
 namespace {
 

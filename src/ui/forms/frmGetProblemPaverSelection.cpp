@@ -1,5 +1,7 @@
 #include "ui/forms/frmGetProblemPaverSelection.h"
 
+#include "platform/Twips.h"
+#include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
 
 #include <QCheckBox>
@@ -9,12 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using platform::qt::ToQString;
+
 namespace {
 
-// The page is laid out in twips, fifteen to a pixel on a normal screen.
+// The page is laid out in twips; a part-pixel is cut off (only the frame's height has one).
 constexpr int Pixels(int twips)
 {
-    return twips / 15;
+    return twips / platform::TwipsPerPixel;
 }
 
 constexpr int BoxLeft = 600;

@@ -2,15 +2,16 @@
 
 #include "app/Globals.h"
 #include "common/MessageText.h"
-#include "common/Rounding.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/BusyIndicatorRelay.h"
+#include "platform/Twips.h"
 #include "platform/qt/QImageCanvas.h"
 #include "platform/qt/QtAnimationControl.h"
 #include "platform/qt/QtAnimationPlayer.h"
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtProgressBar.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtWindowPlacement.h"
 #include "ui/ClassStatusDisplay.h"
 #include "ui/MainWindowCommands.h"
@@ -37,35 +38,17 @@
 
 namespace {
 
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr double TwipsPerPixel = platform::qt::QtWindowPlacement::TwipsPerPixel;
-
-int32_t PixelsToTwips(int pixels)
-{
-    return static_cast<int32_t>(pixels * TwipsPerPixel);
-}
-
-int TwipsToPixels(int32_t twips)
-{
-    return common::ToInt32Saturated(twips / TwipsPerPixel);
-}
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+using platform::qt::ToQString;
 
 void Apply(QLabel& label, const LabelChange& change)
 {
     if (change.Caption) {
-        label.setText(FromUtf8(*change.Caption));
+        label.setText(ToQString(*change.Caption));
     }
     if (change.ToolTip) {
-        label.setToolTip(FromUtf8(*change.ToolTip));
+        label.setToolTip(ToQString(*change.ToolTip));
     }
     if (change.Enabled) {
         label.setEnabled(*change.Enabled);
@@ -133,7 +116,7 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
       ProgramEnder([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmKVX8"));
-    setWindowTitle(FromUtf8(common::ProgramTitle));
+    setWindowTitle(ToQString(common::ProgramTitle));
     BuildControls();
 
     ProgressDisplayPlayer = std::make_unique<platform::qt::QtAnimationPlayer>(*ProgressDisplay);
@@ -221,6 +204,7 @@ void frmKVX8::BuildControls()
     PostFormLoadTimer = new QTimer(this);
     PostFormLoadTimer->setObjectName(QStringLiteral("PostFormLoadTimer"));
     PostFormLoadTimer->setInterval(100);
+    PostFormLoadTimer->setSingleShot(true);
     // The click timer waits for the pointer handling, which starts it itself.
     tmrMouse = new QTimer(this);
     tmrMouse->setObjectName(QStringLiteral("tmrMouse"));
@@ -282,11 +266,8 @@ void frmKVX8::BuildStatusPanel(QWidget* inside)
 void frmKVX8::WireEvents()
 {
     centralWidget()->installEventFilter(this);
-    connect(PostFormLoadTimer, &QTimer::timeout, this, [this] {
-        // It runs once; the handler decides what the start-up still has to do.
-        PostFormLoadTimer->stop();
-        TheCommands->PostFormLoadTimer_Timer();
-    });
+    // It runs once; the handler decides what the start-up still has to do.
+    connect(PostFormLoadTimer, &QTimer::timeout, this, [this] { TheCommands->PostFormLoadTimer_Timer(); });
 
     const auto on = [this](QPushButton* button, void (MainWindowCommands::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (*TheCommands.*handler)(); });
@@ -328,11 +309,7 @@ void frmKVX8::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // A close in the middle of a Run would destroy the half-built layout; it waits for the end.
-    if (TheCommands->IsYieldingOperationRunning()) {
-        event->ignore();
-        return;
-    }
+    // Form_Unload also keeps the window through a Run, whose half-built layout a close would destroy.
     const bool cancel = TheCommands->Form_Unload();
     if (cancel && !Ended) {
         event->ignore();
@@ -433,7 +410,7 @@ void frmKVX8::SetMenuChecked(MenuItem item, bool checked)
 void frmKVX8::SetmnuFilenameListCaption(int16_t index, const std::string& caption)
 {
     if (index >= 0 && index < MainWindowMenus::FilenameListCount) {
-        Menus->mnuFilenameList[static_cast<std::size_t>(index)]->setText(FromUtf8(caption));
+        Menus->mnuFilenameList[static_cast<std::size_t>(index)]->setText(ToQString(caption));
     }
 }
 
@@ -610,10 +587,10 @@ void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::stri
     // The panel is refreshed after every redraw, a Run's too; the picture is read from its file only
     // when it changes.
     if (pictureFile != ShownThumbnailFile) {
-        imgStatusFamily->setPixmap(pictureFile.empty() ? QPixmap() : QPixmap(FromUtf8(pictureFile)));
+        imgStatusFamily->setPixmap(pictureFile.empty() ? QPixmap() : QPixmap(ToQString(pictureFile)));
         ShownThumbnailFile = pictureFile;
     }
-    imgStatusFamily->setToolTip(FromUtf8(toolTip));
+    imgStatusFamily->setToolTip(ToQString(toolTip));
 }
 
 int16_t frmKVX8::lblStatusPaverCount() const
@@ -649,7 +626,7 @@ void frmKVX8::SetmnuFileListBreakEndVisible(bool visible)
 
 void frmKVX8::SetCaption(const std::string& caption)
 {
-    setWindowTitle(FromUtf8(caption));
+    setWindowTitle(ToQString(caption));
 }
 
 void frmKVX8::SetFileListCountVisible(int16_t count)

@@ -1,5 +1,6 @@
 #include "ui/forms/frmProblemDefined.h"
 
+#include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
 
 #include <QFont>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::qt::ToQString;
 
 frmProblemDefined::frmProblemDefined(NewDesignWizard::ProblemDefinedPage& handlers, QWidget* mainWindow)
     : WizardPageWindow(mainWindow), Handlers(handlers)
