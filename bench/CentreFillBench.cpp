@@ -6,9 +6,9 @@
 // Nothing is drawn and the event loop is never given a turn: only the search and its bookkeeping
 // are measured. The whole Runs are also timed a second time with the clock read around each
 // section's search alone, leaving out the frame, the copy from the grid and the hand-over to the
-// layout, which both searches share. Both searches run from each of a fixed set of seeds, each in a world of its own, so
-// they take the same steps to the same layout. The figures are the medians over the seeds, and the
-// reported time is the engine's.
+// layout, which both searches share. Both searches run from each of a fixed set of seeds, each in a world of
+// its own, so they take the same steps to the same layout. The figures are the medians over the seeds, and
+// the reported time is the engine's.
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -251,7 +251,8 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
             const double engineSearchMedian = Median(engineSearch);
             state.counters["literal_search_ms"] = literalSearchMedian * 1e3;
             state.counters["engine_search_ms"] = engineSearchMedian * 1e3;
-            state.counters["search_ratio"] = engineSearchMedian > 0 ? literalSearchMedian / engineSearchMedian : 0.0;
+            state.counters["search_ratio"] =
+                engineSearchMedian > 0 ? literalSearchMedian / engineSearchMedian : 0.0;
         }
         state.counters["steps"] = static_cast<double>(steps) / seeds;
         state.counters["records"] = static_cast<double>(records) / seeds;

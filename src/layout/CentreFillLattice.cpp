@@ -323,6 +323,17 @@ void CentreFillLattice::Occupy(const Entry& e, int32_t owner, bool take)
 {
     const auto first = static_cast<uint32_t>(e.Column[0]);
     const auto last = static_cast<uint32_t>(e.Column[1] - 1);
+    if (WordsPerRow == 1) {
+        // A section is narrower than a word: one mask for every row.
+        const uint64_t mask = WordMask(first, last);
+        auto cells = Owner.begin() + static_cast<std::ptrdiff_t>(e.Row[0]) * Columns;
+        uint64_t* words = RowWords(e.Row[0]);
+        for (int32_t row = e.Row[0]; row < e.Row[1]; ++row, cells += Columns, ++words) {
+            std::fill(cells + e.Column[0], cells + e.Column[1], owner);
+            *words = take ? (*words | mask) : (*words & ~mask);
+        }
+        return;
+    }
     for (int32_t row = e.Row[0]; row < e.Row[1]; ++row) {
         const auto cells = Owner.begin() + static_cast<std::ptrdiff_t>(row) * Columns;
         std::fill(cells + e.Column[0], cells + e.Column[1], owner);
@@ -450,7 +461,7 @@ void CentreFillLattice::MarkAround(int32_t column, int32_t row)
 }
 
 // Marks the scanners of the cell's owner whose corner lies in the box; answers the owner.
-int32_t CentreFillLattice::MarkOwner(int32_t column, int32_t row, const PointBox& touched)
+inline int32_t CentreFillLattice::MarkOwner(int32_t column, int32_t row, const PointBox& touched)
 {
     if (column < 0 || row < 0 || column >= Columns || row >= Rows) {
         return -1;
@@ -581,6 +592,18 @@ void CentreFillLattice::Scan(const CornerScan& scan, int32_t PW, int32_t PH, Cla
     }
 }
 
+void CentreFillLattice::ScanAll(int32_t PW, int32_t PH, ClassVertice& vertices)
+{
+    if (PW != FoundForWidth || PH != FoundForHeight || !ToRefresh.empty()) {
+        Refresh(PW, PH);
+    }
+    EmittedVertices.clear();
+    Emit<0>(vertices);
+    Emit<1>(vertices);
+    Emit<2>(vertices);
+    Emit<3>(vertices);
+}
+
 // One scanner's vertices, in list order. Each scanner has its own copy, with its sides and types
 // known to the compiler: the list is rebuilt every step.
 template <std::size_t S> void CentreFillLattice::Emit(ClassVertice& vertices)
@@ -692,6 +715,57 @@ bool CentreFillLattice::FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H
     const std::vector<VerticeRecord>& list = vertices.GetVertices();
     std::size_t i = 0;
     bool dead = false;
+    if (WordsPerRow == 1) {
+        // A section narrower than a word, as most are: each vertex the scans found is tested here,
+        // one mask per row, until one that they did not find is met; the general way goes on.
+        const std::size_t emittedCount = std::min(list.size(), EmittedVertices.size());
+        const auto fitsInWord = [this](const VerticeRecord& v, const Emitted& at, int32_t w, int32_t h,
+                                       int32_t columns, int32_t rows) {
+            // Bit 0: the paver lies left of the vertex; bit 1: above it. By type, from 1.
+            constexpr std::array<uint8_t, 9> Quadrant = {0, 0, 2, 0, 2, 1, 3, 1, 3};
+            const uint8_t quadrant = Quadrant[static_cast<std::size_t>(v.VerticeType)];
+            int32_t firstColumn = at.Column;
+            int32_t firstRow = at.Row;
+            if ((quadrant & 1) != 0) {
+                if (int64_t{v.X} - w < std::numeric_limits<int32_t>::min()) {
+                    return false;
+                }
+                firstColumn -= columns;
+            }
+            if ((quadrant & 2) != 0) {
+                if (int64_t{v.Y} - h < std::numeric_limits<int32_t>::min()) {
+                    return false;
+                }
+                firstRow -= rows;
+            }
+            const int32_t endColumn = std::min(firstColumn + columns, Columns);
+            const int32_t endRow = std::min(firstRow + rows, Rows);
+            firstColumn = std::max(firstColumn, 0);
+            firstRow = std::max(firstRow, 0);
+            if (firstColumn >= endColumn || firstRow >= endRow) {
+                return true;
+            }
+            const uint64_t mask =
+                WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1));
+            for (int32_t r = firstRow; r < endRow; ++r) {
+                if ((Occupied[static_cast<std::size_t>(r)] & mask) != 0) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        while (!dead && i < emittedCount) {
+            const VerticeRecord& v = list[i];
+            const Emitted& at = EmittedVertices[i];
+            if (at.X != v.X || at.Y != v.Y || v.VerticeType < 1 || v.VerticeType > 8 || at.Column < 0 ||
+                at.Row < 0) {
+                break;
+            }
+            dead =
+                !fitsInWord(v, at, W, H, across, down) && (W == H || !fitsInWord(v, at, H, W, down, across));
+            ++i;
+        }
+    }
     while (!dead && i < list.size()) {
         const VerticeRecord& v = list[i];
         const bool emitted =

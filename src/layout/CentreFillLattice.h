@@ -94,6 +94,8 @@ public:
     std::optional<bool> HasCorner(RecordCorner corner, int32_t x, int32_t y) const;
     // Adds the scanner's vertices in list order, as the pairwise scan would find them.
     void Scan(const CornerScan& scan, int32_t PW, int32_t PH, ClassVertice& vertices);
+    // The four scanners one after the other, in the order of CornerScans, into an empty list.
+    void ScanAll(int32_t PW, int32_t PH, ClassVertice& vertices);
     // Whether some vertex of the list cannot take a W x H paver (nor an H x W one unless square)
     // where its type puts it; W and H positive.
     bool IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H);
@@ -116,7 +118,7 @@ private:
         std::array<uint8_t, 4> Found{};
         std::array<int32_t, 4> CornerSlot{};   // per RecordCorner: its lattice point, or -1
         std::array<int32_t, 4> DiagonalCell{}; // per scanner: the cell beyond its corner, or -1
-        uint8_t StaleScans = 0; // one bit per scanner whose finding must be made again
+        uint8_t StaleScans = 0;                // one bit per scanner whose finding must be made again
         // Where this entry's part of Undo starts, or -1 when taking it back must mark its
         // neighbours to be scanned again.
         int32_t UndoFrom = -1;
@@ -189,8 +191,8 @@ private:
     bool FindDeadEnd(ClassVertice& vertices, int16_t W, int16_t H, std::size_t& read) const;
     bool Fits(int64_t x, int64_t y, int32_t column, int32_t row, int32_t type, int16_t W, int16_t H,
               int32_t across, int32_t down) const;
-    bool FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H, int32_t across,
-                     int32_t down) const;
+    bool FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H,
+                     int32_t across, int32_t down) const;
 
     State Status = State::Stale;
     int64_t OriginX = 0;
@@ -214,7 +216,7 @@ private:
     std::size_t NextDeadEndAnswer = 0;
     // Per scanner, one bit per entry finding a vertex: read in bit order, they are in list order.
     std::array<std::vector<uint64_t>, 4> Finders;
-    std::vector<Emitted> EmittedVertices;        // the list as the scans last built it
-    int32_t FoundForWidth = -1;                  // the patch the findings were made for
+    std::vector<Emitted> EmittedVertices; // the list as the scans last built it
+    int32_t FoundForWidth = -1;           // the patch the findings were made for
     int32_t FoundForHeight = -1;
 };

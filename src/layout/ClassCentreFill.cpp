@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 
 namespace {
 
@@ -589,15 +590,15 @@ CentreFillOutcome ClassCentreFill::RunSearch()
             int32_t x = 0;
             int32_t y = 0;
             int32_t type = 0;
-            VerticeList.GetRandomVertice(x, y, type);
-            CurrentProblem.GotoStartRandomSelectedPaver();
+            GetRandomVertice(x, y, type);
+            GotoStartRandomSelectedPaver();
             const int32_t family = CurrentProblem.GetFamily();
             int16_t width = 0;
             int16_t height = 0;
             bool placed = false;
             // Each entry in the orientation the definition lists it; the other orientation of an
             // oblong size is an entry of its own with its own place in the order.
-            while (!placed && CurrentProblem.GetNextRandomSelectedPaver(width, height)) {
+            while (!placed && GetNextRandomSelectedPaver(width, height)) {
                 if (converter.Catalog2Patch(family, width, height)) {
                     placed = TryPaverAtVertice(x, y, type, width, height, 1);
                 }
@@ -610,9 +611,33 @@ CentreFillOutcome ClassCentreFill::RunSearch()
     }
 }
 
+bool ClassCentreFill::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
+{
+    return VerticeList.GetRandomVertice(X, Y, VerticeType);
+}
+
+void ClassCentreFill::GotoStartRandomSelectedPaver()
+{
+    CurrentProblem.GotoStartRandomSelectedPaver();
+}
+
+bool ClassCentreFill::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
+{
+    return CurrentProblem.GetNextRandomSelectedPaver(W, H);
+}
+
 int32_t ClassCentreFill::FindVertices()
 {
     VerticeList.NewVerticeList();
+    // Where the scanners are this class's own, the index makes all four scans in one call: the
+    // list is rebuilt every step, and four calls through the scanners cost more than the scans.
+    if (!ScannersAreOwn) {
+        ScannersAreOwn = typeid(*this) == typeid(ClassCentreFill);
+    }
+    if (*ScannersAreOwn && Lattice->Ready(Pavers)) {
+        Lattice->ScanAll(GetPatchWidth(), GetPatchHeight(), VerticeList);
+        return VerticeList.GetNumberOfVertices();
+    }
     ScanVertices(1);
     ScanVertices(2);
     ScanVertices(3);

@@ -121,6 +121,12 @@ public:
 protected:
     const std::vector<CentreFillPaverRecord>& GetPaverRecords() const { return Pavers; }
 
+    // The step's random choices: a vertex of the list, then the order in which the selected sizes
+    // are tried there. Virtual so that the plain search can make them with the plain draws.
+    virtual bool GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);
+    virtual void GotoStartRandomSelectedPaver();
+    virtual bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
+
 private:
     using PaverList = std::vector<CentreFillPaverRecord>;
 
@@ -173,4 +179,7 @@ private:
     // The smallest selected size, asked once per fill: the definition cannot change while a section
     // is filled (the only re-entry is the progress window's Stop), and asking builds the catalogue.
     std::optional<std::pair<int16_t, int16_t>> SmallestPaverInFill;
+    // Whether this object's scanners are the ones of this class, found on the first scan (a
+    // constructor cannot tell).
+    std::optional<bool> ScannersAreOwn;
 };

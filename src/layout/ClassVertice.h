@@ -52,7 +52,8 @@ public:
         // The scanners add at most a few vertices per record and the paver list is far smaller
         // than this, but a count must never wrap.
         constexpr std::size_t Most = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
-        return Vertices.size() > Most ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(Vertices.size());
+        return Vertices.size() > Most ? std::numeric_limits<int32_t>::max()
+                                      : static_cast<int32_t>(Vertices.size());
     }
     const std::vector<VerticeRecord>& GetVertices() const { return Vertices; }
     // Leaves the cursor where reading `read` vertices from the first would have left it.

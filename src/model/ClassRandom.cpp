@@ -180,7 +180,8 @@ using IndexArray = std::array<int16_t, ClassRandom::IndexListSize + 1>;
 // narrow loop.
 template <uint32_t Batch>
 __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,bmi2"))) void
-ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::DrawWindow window, IndexArray& list)
+ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::DrawWindow window,
+            IndexArray& list)
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
     alignas(64) std::array<uint32_t, Batch> bits{};
@@ -208,7 +209,8 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
             const __mmask16 in = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(b, first), width);
             // The zero-masked forms: the plain ones start from an undefined vector, which some
             // compilers warn of.
-            const __m512 product = _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
+            const __m512 product =
+                _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
             const __m512i r = _mm512_maskz_cvttps_epi32(0xFFFF, product);
             _mm512_mask_compressstoreu_epi32(kept.data() + keptCount, in, r);
             keptCount += static_cast<uint32_t>(__builtin_popcount(in));
@@ -244,7 +246,8 @@ bool ClassRandom::WideDrawsInUse()
     return available && !NarrowDrawsForced();
 }
 
-void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window)
+void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n,
+                                          DrawWindow window)
 {
     // A short list is finished within a few dozen draws (a pair within fifteen, on average), where
     // a long one takes hundreds: each is worked out in batches that it will mostly use up.

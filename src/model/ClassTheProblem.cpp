@@ -40,6 +40,7 @@ void ClassTheProblem::AttachUndoParticipants(std::vector<UndoParticipant*> parti
 
 void ClassTheProblem::ClearBothLists()
 {
+    RandomSelectedByOrderInUse = false;
     for (int i = 1; i <= ListCapacity; ++i) {
         PaverList[static_cast<std::size_t>(i)].Width = 0;
         PaverList[static_cast<std::size_t>(i)].Height = 0;
@@ -91,6 +92,7 @@ bool ClassTheProblem::WriteSelected(int16_t width, int16_t height)
         FailTooManyElements();
         return false;
     }
+    RandomSelectedByOrderInUse = false;
     SelectedList[static_cast<std::size_t>(SelectedWriteIndex)] =
         ProblemPaverRecord{width, height, PaverStatusUse, 0};
     ++SelectedWriteIndex;
@@ -171,16 +173,34 @@ void ClassTheProblem::GotoStartRandomSelectedPaver()
     const int16_t n = GetNumberOfSelectedPavers();
     ClassRandom random(ThePlatform.Random);
     random.BuildCompleteRandomList(n);
+    RandomSelectedByOrder.fill(0);
     for (int16_t i = 1; i <= n; ++i) {
-        SelectedList[static_cast<std::size_t>(i)].RandomOrder = random.GetNextRandomIndex();
+        const int16_t order = random.GetNextRandomIndex();
+        SelectedList[static_cast<std::size_t>(i)].RandomOrder = order;
+        if (order >= 1 && order <= n && RandomSelectedByOrder[static_cast<std::size_t>(order)] == 0) {
+            RandomSelectedByOrder[static_cast<std::size_t>(order)] = i;
+        }
     }
+    RandomSelectedByOrderInUse = true;
     RandomReadIndex = 1;
 }
 
 bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
 {
     const int16_t n = GetNumberOfSelectedPavers();
-    if (RandomReadIndex <= n) {
+    if (RandomSelectedByOrderInUse) {
+        // The entry the search below would find first, without the search.
+        const int16_t i = RandomReadIndex >= 1 && RandomReadIndex <= n
+                              ? RandomSelectedByOrder[static_cast<std::size_t>(RandomReadIndex)]
+                              : int16_t{0};
+        if (i != 0) {
+            const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
+            W = entry.Width;
+            H = entry.Height;
+            ++RandomReadIndex;
+            return true;
+        }
+    } else if (RandomReadIndex <= n) {
         for (int16_t i = 1; i <= n; ++i) {
             const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
             if (entry.RandomOrder == RandomReadIndex) {
@@ -192,6 +212,19 @@ bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
         }
     }
     // Past the end, or no order was drawn for this position.
+    W = 0;
+    H = 0;
+    return false;
+}
+
+bool ClassTheProblem::GetSelectedPaver(int16_t Index, int16_t& W, int16_t& H) const
+{
+    if (Index >= 1 && Index < SelectedWriteIndex) {
+        const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(Index)];
+        W = entry.Width;
+        H = entry.Height;
+        return true;
+    }
     W = 0;
     H = 0;
     return false;

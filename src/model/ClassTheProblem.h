@@ -59,6 +59,8 @@ public:
     int16_t GetNumberOfSelectedPavers() const;
     void GotoStartRandomSelectedPaver();
     bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
+    // The selected entry at Index (from 1), without moving any reading place; false past the list.
+    bool GetSelectedPaver(int16_t Index, int16_t& W, int16_t& H) const;
 
     bool SetDimensions(int32_t widthInMM, int32_t heightInMM);
     // The same limits and error report, but the values are taken as they are: a design read back
@@ -111,6 +113,11 @@ private:
     int16_t SelectedWriteIndex = 1;
     int16_t SelectedReadIndex = 1;
     int16_t RandomReadIndex = 1;
+    // Which selected entry holds each place of the random order (the first, should two), 0 for
+    // none: the fill asks for the next place on every try. Kept only while the order stands as
+    // GotoStartRandomSelectedPaver drew it; any change to the selected list stops its use.
+    std::array<int16_t, ListCapacity + 1> RandomSelectedByOrder{};
+    bool RandomSelectedByOrderInUse = false;
     std::string ErrorReport;
     ClassStack UndoStack;
 };

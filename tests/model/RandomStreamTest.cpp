@@ -1,7 +1,10 @@
 #include "common/Rounding.h"
 #include "model/ClassRandom.h"
+#include "model/ClassTheProblem.h"
+#include "model/SiblingOperation.h"
 #include "platform/RandomSource.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/PlainRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -10,91 +13,20 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // The quick draws must hand out exactly what the first, plain draws did, and use up the stream by
 // exactly as much, or every stored design's seed would lay a different floor. The plain draws are
-// kept here word for word and the two are run side by side.
+// kept word for word in the test support (the plain search draws with them too) and the two are run
+// side by side.
 
 namespace {
 
 using platform::ClockMixedRandomSource;
 using platform::headless::FixedClock;
 using platform::headless::HeadlessPlatform;
-
-// The first draws: a floor per draw, and a pass over the placed entries per draw of a permutation.
-class PlainRandom
-{
-public:
-    static constexpr int16_t IndexListSize = 20;
-
-    explicit PlainRandom(platform::RandomSource& source) : Source(source)
-    {
-        IndexList.fill(-1);
-        IndexCursor = 1;
-        Source.Reseed();
-    }
-
-    int16_t GetRnd(int16_t MaximumRandomNumber)
-    {
-        if (MaximumRandomNumber < 1) {
-            return 0;
-        }
-        const int32_t n = MaximumRandomNumber;
-        const float scale = static_cast<float>(5 * n);
-        for (;;) {
-            const float u = Source.NextSingle();
-            const double r = common::IntFloor(static_cast<double>(u * scale));
-            if (r >= 1.0 && r <= static_cast<double>(n)) {
-                return static_cast<int16_t>(r);
-            }
-        }
-    }
-
-    bool BuildCompleteRandomList(int16_t MaxIndexFromOne)
-    {
-        if (MaxIndexFromOne > IndexListSize) {
-            return false;
-        }
-        const int16_t n = MaxIndexFromOne;
-        for (int16_t i = 1; i <= n; ++i) {
-            IndexList[static_cast<std::size_t>(i)] = -1;
-        }
-        int16_t i = 1;
-        while (i <= n) {
-            const int16_t r = GetRnd(n);
-            bool taken = false;
-            for (int16_t j = 1; j <= i; ++j) {
-                if (IndexList[static_cast<std::size_t>(j)] == r) {
-                    taken = true;
-                    break;
-                }
-            }
-            if (!taken) {
-                IndexList[static_cast<std::size_t>(i)] = r;
-                ++i;
-            }
-        }
-        IndexCursor = 1;
-        return true;
-    }
-
-    void GotoFirstRandomIndex() { IndexCursor = 1; }
-
-    int16_t GetNextRandomIndex()
-    {
-        if (IndexCursor >= 1 && IndexCursor <= IndexListSize &&
-            IndexList[static_cast<std::size_t>(IndexCursor)] != -1) {
-            return IndexList[static_cast<std::size_t>(IndexCursor++)];
-        }
-        return 0;
-    }
-
-private:
-    platform::RandomSource& Source;
-    std::array<int16_t, IndexListSize + 1> IndexList{};
-    int16_t IndexCursor = 1;
-};
+using support::PlainRandom;
 
 // Passes a stream on through the interface alone, counting the values taken; it offers no plain
 // stream, so whatever draws from it takes the general way.
@@ -369,7 +301,8 @@ TEST(RandomStream, ShufflesDrawnManyAtATimeMatchThoseDrawnOneAtATime)
         ClassRandom narrow(narrowStream);
         for (int round = 0; round < 4; ++round) {
             for (int16_t n = 0; n <= ClassRandom::IndexListSize; ++n) {
-                const int16_t length = (round % 2 == 0) ? n : static_cast<int16_t>(ClassRandom::IndexListSize - n);
+                const int16_t length =
+                    (round % 2 == 0) ? n : static_cast<int16_t>(ClassRandom::IndexListSize - n);
                 ASSERT_TRUE(wide.BuildCompleteRandomList(length));
                 {
                     const NarrowDrawsForced forced;
@@ -383,6 +316,123 @@ TEST(RandomStream, ShufflesDrawnManyAtATimeMatchThoseDrawnOneAtATime)
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(wideStream.Next32(), narrowStream.Next32());
         }
+    }
+}
+
+// The definition's random order of its selected sizes, read back entry by entry, against the plain
+// way: the plain shuffle's places written beside each entry, and each next place looked for through
+// the whole list. Lists of every length up to the definition's thirty entries (past twenty no order
+// can be drawn and nothing is read), a draw followed by more sizes before the reading goes on (the
+// new entries carry no place), and readings that run past the end.
+class PlainSizeOrder
+{
+public:
+    explicit PlainSizeOrder(platform::RandomSource& source) : Source(source) {}
+
+    std::size_t Count() const { return Entries.size(); }
+    void Clear() { Entries.clear(); }
+    void Add(int16_t width, int16_t height)
+    {
+        Entries.push_back({width, height, 0});
+        if (width != height) {
+            Entries.push_back({height, width, 0});
+        }
+    }
+    void Draw()
+    {
+        const auto n = static_cast<int16_t>(Entries.size());
+        PlainRandom random(Source);
+        random.BuildCompleteRandomList(n);
+        for (Entry& entry : Entries) {
+            entry.Order = random.GetNextRandomIndex();
+        }
+        ReadIndex = 1;
+    }
+    std::pair<int16_t, int16_t> Next()
+    {
+        for (const Entry& entry : Entries) {
+            if (entry.Order == ReadIndex) {
+                ++ReadIndex;
+                return {entry.Width, entry.Height};
+            }
+        }
+        return {0, 0};
+    }
+
+private:
+    struct Entry
+    {
+        int16_t Width;
+        int16_t Height;
+        int16_t Order;
+    };
+    platform::RandomSource& Source;
+    std::vector<Entry> Entries;
+    int16_t ReadIndex = 1;
+};
+
+TEST(RandomStream, TheDefinitionsSizeOrderReadsAsThePlainWayFindsIt)
+{
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        HeadlessPlatform quickPlatform(seed);
+        HeadlessPlatform plainPlatform(seed);
+        FixedSiblingOperation sibling;
+        ClassTheProblem problem(quickPlatform.Bundle(), sibling);
+        PlainSizeOrder plain(plainPlatform.Random);
+        problem.NewProblem();
+        // Squares add one entry and oblongs two, so every count is met on the way to thirty.
+        const std::vector<std::pair<int16_t, int16_t>> sizes = {
+            {300, 300}, {300, 450}, {450, 450}, {300, 600},   {600, 600}, {450, 600}, {750, 750},
+            {600, 750}, {225, 450}, {600, 900}, {900, 900},   {450, 675}, {150, 300}, {150, 150},
+            {675, 675}, {300, 900}, {150, 450}, {1050, 1050}, {525, 525}, {375, 750}, {825, 825}};
+        for (const auto& [width, height] : sizes) {
+            const bool added = problem.AddNewPaver(width, height, PaverStatusUse);
+            if (!added && problem.GetNumberOfSelectedPavers() >= ClassTheProblem::ListCapacity - 1) {
+                break;
+            }
+            plain.Add(width, height);
+            ASSERT_EQ(problem.GetNumberOfSelectedPavers(), static_cast<int16_t>(plain.Count()));
+            // Half the time the reading starts from the last draw, before a new one.
+            for (int draw = 0; draw < 2; ++draw) {
+                if (draw == 1 || (seed + static_cast<uint64_t>(width)) % 2 == 0) {
+                    problem.GotoStartRandomSelectedPaver();
+                    plain.Draw();
+                }
+                const int reads = (seed % 3 == 0) ? 3 : ClassTheProblem::ListCapacity + 2;
+                for (int r = 0; r < reads; ++r) {
+                    int16_t w = -1;
+                    int16_t h = -1;
+                    const bool found = problem.GetNextRandomSelectedPaver(w, h);
+                    const std::pair<int16_t, int16_t> expected = plain.Next();
+                    ASSERT_EQ(std::make_pair(w, h), expected)
+                        << "entries " << plain.Count() << ", read " << r;
+                    ASSERT_EQ(found, expected.first != 0);
+                }
+            }
+        }
+        // A new list after a draw: its entries carry no place until the next draw.
+        for (const std::size_t length : {std::size_t{6}, std::size_t{2}, std::size_t{1}, std::size_t{4}}) {
+            problem.NewPaverList();
+            plain.Clear();
+            for (std::size_t k = 0; k < length; ++k) {
+                ASSERT_TRUE(problem.AddNewPaver(sizes[k].first, sizes[k].second, PaverStatusUse));
+                plain.Add(sizes[k].first, sizes[k].second);
+            }
+            for (int draw = 0; draw < 2; ++draw) {
+                for (int r = 0; r < 3; ++r) {
+                    int16_t w = -1;
+                    int16_t h = -1;
+                    const bool found = problem.GetNextRandomSelectedPaver(w, h);
+                    const std::pair<int16_t, int16_t> expected = plain.Next();
+                    ASSERT_EQ(std::make_pair(w, h), expected) << "list of " << length << ", read " << r;
+                    ASSERT_EQ(found, expected.first != 0);
+                }
+                problem.GotoStartRandomSelectedPaver();
+                plain.Draw();
+            }
+        }
+        EXPECT_EQ(quickPlatform.Random.NextSingle(), plainPlatform.Random.NextSingle());
     }
 }
 

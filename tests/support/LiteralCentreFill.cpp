@@ -2,6 +2,10 @@
 
 #include "model/ClassTheProblem.h"
 #include "model/PaverRecord.h"
+#include "platform/Platform.h"
+#include "support/PlainRandom.h"
+
+#include <limits>
 
 namespace support {
 
@@ -28,8 +32,62 @@ LiteralCentreFill::LiteralCentreFill(const platform::Platform& platform, ClassTh
                                      const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
                                      const ClassPaverColour& paverColour, CentreFillWindow* window)
     : ClassCentreFill(platform, currentProblem, thePerimeter, theSolution, paverColour, window),
-      Problem(currentProblem)
+      Problem(currentProblem), Random(platform.Random)
 {
+}
+
+bool LiteralCentreFill::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
+{
+    ClassVertice& vertices = GetVerticeList();
+    const int32_t count = vertices.GetNumberOfVertices();
+    // Past the 16-bit range of a plain draw the list picks by its own wider draw.
+    if (count > std::numeric_limits<int16_t>::max()) {
+        return vertices.GetRandomVertice(X, Y, VerticeType);
+    }
+    PlainRandom random(Random);
+    if (count == 0) {
+        X = 0;
+        Y = 0;
+        return false;
+    }
+    const int16_t number = random.GetRnd(static_cast<int16_t>(count));
+    const VerticeRecord& vertice = vertices.GetVertices()[static_cast<std::size_t>(number - 1)];
+    X = vertice.X;
+    Y = vertice.Y;
+    VerticeType = vertice.VerticeType;
+    return true;
+}
+
+void LiteralCentreFill::GotoStartRandomSelectedPaver()
+{
+    const int16_t n = Problem.GetNumberOfSelectedPavers();
+    PlainRandom random(Random);
+    random.BuildCompleteRandomList(n);
+    for (int16_t i = 1; i <= n; ++i) {
+        ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
+        Problem.GetSelectedPaver(i, entry.Width, entry.Height);
+        entry.RandomOrder = random.GetNextRandomIndex();
+    }
+    RandomReadIndex = 1;
+}
+
+bool LiteralCentreFill::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
+{
+    const int16_t n = Problem.GetNumberOfSelectedPavers();
+    if (RandomReadIndex <= n) {
+        for (int16_t i = 1; i <= n; ++i) {
+            const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
+            if (entry.RandomOrder == RandomReadIndex) {
+                W = entry.Width;
+                H = entry.Height;
+                ++RandomReadIndex;
+                return true;
+            }
+        }
+    }
+    W = 0;
+    H = 0;
+    return false;
 }
 
 bool LiteralCentreFill::IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const
