@@ -107,6 +107,7 @@ int16_t ClassThePerimeter::GetAllowancePerPaverGap() const
 bool ClassThePerimeter::NewPerimeter()
 {
     PaverList.clear();
+    DiscardCornerIndex();
     DiscardFillMap();
     BuildPerimeter();
     State = PerimeterBuilt;
@@ -122,6 +123,7 @@ bool ClassThePerimeter::NewPerimeter()
 void ClassThePerimeter::ForgetPerimeter()
 {
     PaverList.clear();
+    DiscardCornerIndex();
     DiscardFillMap();
     ReadIndex = 1;
     State = PerimeterNotBuilt;
@@ -224,13 +226,11 @@ bool ClassThePerimeter::IsPaverPresent(int32_t X, int32_t Y, int32_t& PerimeterS
     if (State != PerimeterBuilt) {
         return false;
     }
-    const auto found = std::find_if(PaverList.begin(), PaverList.end(), [X, Y](const PaverRecord& record) {
-        return record.X == X && record.Y == Y;
-    });
-    if (found == PaverList.end()) {
+    const CornerSlot* corner = FindCorner(X, Y);
+    if (corner == nullptr) {
         return false;
     }
-    PerimeterState = found->PerimState;
+    PerimeterState = corner->FirstKind;
     return true;
 }
 
@@ -392,8 +392,7 @@ bool ClassThePerimeter::DeletePaver(int32_t X, int32_t Y)
     if (found == PaverList.end()) {
         return false;
     }
-    found->DeleState = 0;
-    PurgeDeletedPerimeterPavers();
+    RemoveRecord(static_cast<std::size_t>(found - PaverList.begin()), true);
     return true;
 }
 
@@ -402,14 +401,15 @@ bool ClassThePerimeter::DeleteUserDefinedPerimeterPaver(int32_t X, int32_t Y)
     if (State != PerimeterBuilt) {
         return false;
     }
-    const auto found = std::find_if(PaverList.begin(), PaverList.end(), [X, Y](const PaverRecord& record) {
-        return record.X == X && record.Y == Y && record.PerimState == PaverKindUserDefinedPerimeter;
+    const auto atCorner = [X, Y](const PaverRecord& record) { return record.X == X && record.Y == Y; };
+    const auto firstAtCorner = std::find_if(PaverList.begin(), PaverList.end(), atCorner);
+    const auto found = std::find_if(firstAtCorner, PaverList.end(), [&atCorner](const PaverRecord& record) {
+        return atCorner(record) && record.PerimState == PaverKindUserDefinedPerimeter;
     });
     if (found == PaverList.end()) {
         return false;
     }
-    found->DeleState = 0;
-    PurgeDeletedPerimeterPavers();
+    RemoveRecord(static_cast<std::size_t>(found - PaverList.begin()), found == firstAtCorner);
     return true;
 }
 
@@ -431,6 +431,7 @@ void ClassThePerimeter::PopUndo(int32_t Index)
     }
     const PerimeterUndoSlot& slot = UndoSlots[static_cast<std::size_t>(Index)];
     PaverList = slot.List;
+    DiscardCornerIndex();
     State = slot.State;
     // The map described the list before the undo; a fill waiting on the event loop must not go on
     // with it.
@@ -492,6 +493,7 @@ bool ClassThePerimeter::Append(const PaverRecord& record)
         return false;
     }
     PaverList.push_back(record);
+    IndexAppended(record);
     // A cell excluded while a fill waits on the event loop (a boundary placed meanwhile) stops it.
     if (FillMapValid && record.PerimState == PaverKindUserDefinedPerimeter) {
         SetFillMapCellExcluded(FillGrid.CellWidth, FillGrid.CellHeight, record.X, record.Y);
@@ -503,7 +505,123 @@ void ClassThePerimeter::PurgeDeletedPerimeterPavers()
 {
     // The map cannot tell what a freed cell holds now, so it is given up rather than left wrong.
     if (std::erase_if(PaverList, [](const PaverRecord& record) { return record.DeleState == 0; }) > 0) {
+        DiscardCornerIndex();
         DiscardFillMap();
+    }
+}
+
+// ---- the index of corners -----------------------------------------------------------------------
+
+namespace {
+
+uint64_t CornerKey(int32_t X, int32_t Y)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(X)) << 32) | static_cast<uint32_t>(Y);
+}
+
+// Corners on a lattice differ in a few low bits of each half; the multiply spreads them into the
+// high bits the table is indexed by.
+std::size_t CornerSlotOf(uint64_t key, std::size_t mask)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
+} // namespace
+
+std::size_t ClassThePerimeter::CornerSlotFor(uint64_t corner) const
+{
+    const std::size_t mask = CornerIndex.size() - 1;
+    std::size_t slot = CornerSlotOf(corner, mask);
+    while (CornerIndex[slot].Count != 0 && CornerIndex[slot].Corner != corner) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+const ClassThePerimeter::CornerSlot* ClassThePerimeter::FindCorner(int32_t X, int32_t Y) const
+{
+    if (!CornerIndexValid) {
+        BuildCornerIndex();
+    }
+    const CornerSlot& slot = CornerIndex[CornerSlotFor(CornerKey(X, Y))];
+    return slot.Count != 0 ? &slot : nullptr;
+}
+
+void ClassThePerimeter::IndexAppended(const PaverRecord& record) const
+{
+    if (!CornerIndexValid) {
+        return;
+    }
+    if (2 * (CornersHeld + 1) > CornerIndex.size()) {
+        BuildCornerIndex(); // the record is in the list already
+        return;
+    }
+    CornerSlot& slot = CornerIndex[CornerSlotFor(CornerKey(record.X, record.Y))];
+    if (slot.Count == 0) {
+        slot = {CornerKey(record.X, record.Y), 1, record.PerimState};
+        ++CornersHeld;
+    } else {
+        ++slot.Count; // an earlier record holds the corner and stays the one found
+    }
+}
+
+void ClassThePerimeter::RemoveRecord(std::size_t position, bool first)
+{
+    const PaverRecord record = PaverList[position];
+    PaverList.erase(PaverList.begin() + static_cast<std::ptrdiff_t>(position));
+    // The map cannot tell what a freed cell holds now, so it is given up rather than left wrong.
+    DiscardFillMap();
+    if (!CornerIndexValid) {
+        return;
+    }
+    const uint64_t corner = CornerKey(record.X, record.Y);
+    std::size_t hole = CornerSlotFor(corner);
+    CornerSlot& slot = CornerIndex[hole];
+    if (slot.Count > 1) {
+        --slot.Count;
+        if (first) {
+            // The next record at the corner, which now comes first, sits where the removed one was
+            // or after it.
+            const auto next = std::find_if(
+                PaverList.begin() + static_cast<std::ptrdiff_t>(position), PaverList.end(),
+                [&record](const PaverRecord& other) { return other.X == record.X && other.Y == record.Y; });
+            slot.FirstKind = next->PerimState;
+        }
+        return;
+    }
+    // The corner leaves the table. Later slots of the probe run are moved back into the hole
+    // wherever their home slot does not lie after the hole, so that every probe still reaches them.
+    --CornersHeld;
+    const std::size_t mask = CornerIndex.size() - 1;
+    for (std::size_t next = (hole + 1) & mask; CornerIndex[next].Count != 0; next = (next + 1) & mask) {
+        const std::size_t home = CornerSlotOf(CornerIndex[next].Corner, mask);
+        // Whether home lies cyclically within (hole, next]: then the slot must stay.
+        const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (!stays) {
+            CornerIndex[hole] = CornerIndex[next];
+            hole = next;
+        }
+    }
+    CornerIndex[hole] = CornerSlot{};
+}
+
+void ClassThePerimeter::DiscardCornerIndex()
+{
+    CornerIndexValid = false;
+}
+
+void ClassThePerimeter::BuildCornerIndex() const
+{
+    // Room for twice the records and some to grow into, so appends seldom rebuild it.
+    std::size_t size = 64;
+    while (size < 4 * PaverList.size()) {
+        size *= 2;
+    }
+    CornerIndex.assign(size, CornerSlot{});
+    CornersHeld = 0;
+    CornerIndexValid = true;
+    for (const PaverRecord& record : PaverList) {
+        IndexAppended(record);
     }
 }
 

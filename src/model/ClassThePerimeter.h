@@ -25,9 +25,10 @@ enum PerimeterBuildState : int32_t
 // here; it is asked of the design definition whenever it is needed, so it always follows the
 // definition. It owns the boundaries drawn over the grid and hands its undo steps on to them.
 //
-// Records keep the order in which they were appended; a lookup by position is a search from the
-// first record. Counts and 1-based positions are handed out as 16-bit numbers, so the list holds at
-// most ListCapacity records; an append beyond that is refused and changes nothing.
+// Records keep the order in which they were appended; a lookup by position answers the first record
+// at that corner, found through an index of corners rather than a search of the list (a Run looks up
+// every cell of the grid). Counts and 1-based positions are handed out as 16-bit numbers, so the
+// list holds at most ListCapacity records; an append beyond that is refused and changes nothing.
 class ClassThePerimeter : public UndoParticipant, public PerimeterDrawing
 {
 public:
@@ -194,6 +195,18 @@ private:
     void OpenFillBracket();
     void CloseFillBracket();
     void PurgeDeletedPerimeterPavers();
+    // The index of corners, for lookups by position. It answers for the list as it is: an append or a
+    // single removal updates it; anything else that changes the list drops it, and the next lookup
+    // builds it afresh.
+    struct CornerSlot;
+    const CornerSlot* FindCorner(int32_t X, int32_t Y) const;
+    std::size_t CornerSlotFor(uint64_t corner) const;
+    void IndexAppended(const PaverRecord& record) const;
+    // Takes out of the list the record at `position` and its count from the index; `first` says
+    // whether no record before it shares its corner.
+    void RemoveRecord(std::size_t position, bool first);
+    void DiscardCornerIndex();
+    void BuildCornerIndex() const;
     void Redraw();
     void DrawPerimeterGridLines();
 
@@ -212,6 +225,18 @@ private:
     int32_t MaxHeight = 0;
     std::array<PerimeterUndoSlot, UndoDepth> UndoSlots;
     bool LongEditRunning = false;
+
+    // Open addressing with linear probing on the corner; Count 0 marks an empty slot. The size is a
+    // power of two kept at least twice the corners held, so a probe always meets an empty slot.
+    struct CornerSlot
+    {
+        uint64_t Corner = 0;
+        int32_t Count = 0;     // the records at the corner
+        int32_t FirstKind = 0; // the kind of the first of them in list order
+    };
+    mutable std::vector<CornerSlot> CornerIndex;
+    mutable std::size_t CornersHeld = 0;
+    mutable bool CornerIndexValid = false;
 
     // Indexed column + row x HCount of FillGrid; only the grid's own cells are held.
     std::vector<int32_t> FillMap;

@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -283,6 +287,88 @@ TEST_F(ClassThePerimeterTest, IsPaverPresentMatchesTheCornerExactlyAndAnswersThe
         int32_t kind = -7;
         EXPECT_EQ(Perimeter.IsPaverPresent(c.X, c.Y, kind), c.Found) << c.X << ", " << c.Y;
         EXPECT_EQ(kind, c.Kind) << c.X << ", " << c.Y;
+    }
+}
+
+// The lookup is answered from an index of corners; whatever changes the list, it must answer as a
+// search of the list from its first record would.
+TEST_F(ClassThePerimeterTest, LookupsFollowEveryChangeOfTheList)
+{
+    ClassTheSolution solution(Problem);
+    Problem.AttachUndoParticipants({&Perimeter, &solution});
+    ASSERT_NO_FATAL_FAILURE(DefineEssoltGrid(3850, 3850)); // 5 x 5 cells of 750
+
+    std::set<std::pair<int32_t, int32_t>> corners;
+    for (int32_t x = -850; x <= 4600; x += 750) {
+        for (int32_t y = -850; y <= 4600; y += 750) {
+            corners.insert({x, y});
+            corners.insert({x + 750, y + 650}); // the frame's corners lie off the lattice of cells
+        }
+    }
+    const auto expectLookupsMatchTheList = [&](const char* step) {
+        const std::vector<Entry> entries = ReadAll(Perimeter);
+        for (const Entry& e : entries) {
+            corners.insert({e.X, e.Y});
+        }
+        for (const auto& [x, y] : corners) {
+            const auto first = std::find_if(entries.begin(), entries.end(),
+                                            [x, y](const Entry& e) { return e.X == x && e.Y == y; });
+            const bool expected = Perimeter.getState() == PerimeterBuilt && first != entries.end();
+            int32_t kind = -7;
+            ASSERT_EQ(Perimeter.IsPaverPresent(x, y, kind), expected) << step << " at " << x << ", " << y;
+            ASSERT_EQ(kind, expected ? first->Kind : -7) << step << " at " << x << ", " << y;
+        }
+    };
+
+    struct Step
+    {
+        const char* Name;
+        std::function<void()> Do;
+    };
+    const std::vector<Step> steps = {
+        {"new perimeter", [&] { Perimeter.NewPerimeter(); }},
+        {"cell added", [&] { Perimeter.AddNewUserDefinedPerimeterPaver(750, 0, 750, 750); }},
+        {"second record on the same corner", [&] { Perimeter.AddNewPerimeterPaver(750, 0, 750, 750); }},
+        {"frame block added on a cell's corner",
+         [&] { Perimeter.AddNewPerimeterPaver(1500, 750, 750, 750); }},
+        {"cell after it on the same corner",
+         [&] { Perimeter.AddNewUserDefinedPerimeterPaver(1500, 750, 750, 750); }},
+        {"undo step taken", [&] { Problem.PushUndo(); }},
+        {"many records, the index outgrown",
+         [&] {
+             for (int32_t i = 0; i < 300; ++i) {
+                 Perimeter.AddNewUserDefinedPerimeterPaver(5000 + 7 * i, -3 * i, 10, 10);
+                 Perimeter.AddNewPerimeterPaver(5000 + 7 * (i / 2), -3 * (i / 2), 10, 10);
+             }
+         }},
+        {"scattered records given back and deleted",
+         [&] {
+             for (int32_t i = 299; i >= 0; i -= 3) {
+                 Perimeter.DeleteUserDefinedPerimeterPaver(5000 + 7 * i, -3 * i);
+             }
+             for (int32_t i = 0; i < 300; i += 4) {
+                 Perimeter.DeletePaver(5000 + 7 * i, -3 * i);
+             }
+         }},
+        {"first of two records deleted", [&] { Perimeter.DeletePaver(750, 0); }},
+        {"cell given back behind a frame block",
+         [&] { Perimeter.DeleteUserDefinedPerimeterPaver(1500, 750); }},
+        {"box toggled", [&] { Perimeter.AddUserDefinedPerimeterPaversInBox(0, 0, 2300, 2300); }},
+        {"box toggled back in part",
+         [&] { Perimeter.AddUserDefinedPerimeterPaversInBox(700, 700, 3000, 1600); }},
+        {"circle toggled", [&] { Perimeter.AddUserDefinedPerimeterPaversInCircle(1900, 1900, 3800, 1900); }},
+        {"undone", [&] { Problem.PopUndo(); }},
+        {"added after the undo", [&] { Perimeter.AddNewUserDefinedPerimeterPaver(3000, 3000, 750, 750); }},
+        {"every cell cleared", [&] { Perimeter.ClearAllUserDefinedPerimeterPavers(); }},
+        {"flood fill", [&] { Perimeter.BoundaryFillUserDefinedPerimeterPaversFromXY(10, 10); }},
+        {"undone past the fill", [&] { Problem.PopUndo(); }},
+        {"forgotten", [&] { Perimeter.ForgetPerimeter(); }},
+        {"records added while not built", [&] { Perimeter.AddNewUserDefinedPerimeterPaver(0, 0, 750, 750); }},
+        {"built again", [&] { Perimeter.NewPerimeter(); }},
+    };
+    for (const Step& step : steps) {
+        step.Do();
+        ASSERT_NO_FATAL_FAILURE(expectLookupsMatchTheList(step.Name));
     }
 }
 
