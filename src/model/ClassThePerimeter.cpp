@@ -519,32 +519,15 @@ uint64_t CornerKey(int32_t X, int32_t Y)
     return (static_cast<uint64_t>(static_cast<uint32_t>(X)) << 32) | static_cast<uint32_t>(Y);
 }
 
-// Corners on a lattice differ in a few low bits of each half; the multiply spreads them into the
-// high bits the table is indexed by.
-std::size_t CornerSlotOf(uint64_t key, std::size_t mask)
-{
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
-}
-
 } // namespace
-
-std::size_t ClassThePerimeter::CornerSlotFor(uint64_t corner) const
-{
-    const std::size_t mask = CornerIndex.size() - 1;
-    std::size_t slot = CornerSlotOf(corner, mask);
-    while (CornerIndex[slot].Count != 0 && CornerIndex[slot].Corner != corner) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
-}
 
 const ClassThePerimeter::CornerSlot* ClassThePerimeter::FindCorner(int32_t X, int32_t Y) const
 {
     if (!CornerIndexValid) {
         BuildCornerIndex();
     }
-    const CornerSlot& slot = CornerIndex[CornerSlotFor(CornerKey(X, Y))];
-    return slot.Count != 0 ? &slot : nullptr;
+    const auto found = CornerIndex.find(CornerKey(X, Y));
+    return found != CornerIndex.end() ? &found->second : nullptr;
 }
 
 void ClassThePerimeter::IndexAppended(const PaverRecord& record) const
@@ -552,16 +535,10 @@ void ClassThePerimeter::IndexAppended(const PaverRecord& record) const
     if (!CornerIndexValid) {
         return;
     }
-    if (2 * (CornersHeld + 1) > CornerIndex.size()) {
-        BuildCornerIndex(); // the record is in the list already
-        return;
-    }
-    CornerSlot& slot = CornerIndex[CornerSlotFor(CornerKey(record.X, record.Y))];
-    if (slot.Count == 0) {
-        slot = {CornerKey(record.X, record.Y), 1, record.PerimState};
-        ++CornersHeld;
-    } else {
-        ++slot.Count; // an earlier record holds the corner and stays the one found
+    const auto [slot, added] =
+        CornerIndex.try_emplace(CornerKey(record.X, record.Y), CornerSlot{1, record.PerimState});
+    if (!added) {
+        ++slot->second.Count; // an earlier record holds the corner and stays the one found
     }
 }
 
@@ -574,35 +551,23 @@ void ClassThePerimeter::RemoveRecord(std::size_t position, bool first)
     if (!CornerIndexValid) {
         return;
     }
-    const uint64_t corner = CornerKey(record.X, record.Y);
-    std::size_t hole = CornerSlotFor(corner);
-    CornerSlot& slot = CornerIndex[hole];
-    if (slot.Count > 1) {
-        --slot.Count;
-        if (first) {
-            // The next record at the corner, which now comes first, sits where the removed one was
-            // or after it.
-            const auto next = std::find_if(
-                PaverList.begin() + static_cast<std::ptrdiff_t>(position), PaverList.end(),
-                [&record](const PaverRecord& other) { return other.X == record.X && other.Y == record.Y; });
-            slot.FirstKind = next->PerimState;
-        }
+    const auto slot = CornerIndex.find(CornerKey(record.X, record.Y));
+    if (slot == CornerIndex.end()) {
+        DiscardCornerIndex(); // cannot happen while the index follows the list; rebuilt if it does
         return;
     }
-    // The corner leaves the table. Later slots of the probe run are moved back into the hole
-    // wherever their home slot does not lie after the hole, so that every probe still reaches them.
-    --CornersHeld;
-    const std::size_t mask = CornerIndex.size() - 1;
-    for (std::size_t next = (hole + 1) & mask; CornerIndex[next].Count != 0; next = (next + 1) & mask) {
-        const std::size_t home = CornerSlotOf(CornerIndex[next].Corner, mask);
-        // Whether home lies cyclically within (hole, next]: then the slot must stay.
-        const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
-        if (!stays) {
-            CornerIndex[hole] = CornerIndex[next];
-            hole = next;
-        }
+    if (--slot->second.Count == 0) {
+        CornerIndex.erase(slot);
+        return;
     }
-    CornerIndex[hole] = CornerSlot{};
+    if (first) {
+        // The next record at the corner, which now comes first, sits where the removed one was or
+        // after it.
+        const auto next = std::find_if(
+            PaverList.begin() + static_cast<std::ptrdiff_t>(position), PaverList.end(),
+            [&record](const PaverRecord& other) { return other.X == record.X && other.Y == record.Y; });
+        slot->second.FirstKind = next->PerimState;
+    }
 }
 
 void ClassThePerimeter::DiscardCornerIndex()
@@ -612,13 +577,8 @@ void ClassThePerimeter::DiscardCornerIndex()
 
 void ClassThePerimeter::BuildCornerIndex() const
 {
-    // Room for twice the records and some to grow into, so appends seldom rebuild it.
-    std::size_t size = 64;
-    while (size < 4 * PaverList.size()) {
-        size *= 2;
-    }
-    CornerIndex.assign(size, CornerSlot{});
-    CornersHeld = 0;
+    CornerIndex.clear();
+    CornerIndex.reserve(PaverList.size());
     CornerIndexValid = true;
     for (const PaverRecord& record : PaverList) {
         IndexAppended(record);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class ClassDisplay;
@@ -200,7 +201,6 @@ private:
     // builds it afresh.
     struct CornerSlot;
     const CornerSlot* FindCorner(int32_t X, int32_t Y) const;
-    std::size_t CornerSlotFor(uint64_t corner) const;
     void IndexAppended(const PaverRecord& record) const;
     // Takes out of the list the record at `position` and its count from the index; `first` says
     // whether no record before it shares its corner.
@@ -226,16 +226,13 @@ private:
     std::array<PerimeterUndoSlot, UndoDepth> UndoSlots;
     bool LongEditRunning = false;
 
-    // Open addressing with linear probing on the corner; Count 0 marks an empty slot. The size is a
-    // power of two kept at least twice the corners held, so a probe always meets an empty slot.
     struct CornerSlot
     {
-        uint64_t Corner = 0;
         int32_t Count = 0;     // the records at the corner
         int32_t FirstKind = 0; // the kind of the first of them in list order
     };
-    mutable std::vector<CornerSlot> CornerIndex;
-    mutable std::size_t CornersHeld = 0;
+    // Keyed by the corner's X in the high half and Y in the low half.
+    mutable std::unordered_map<uint64_t, CornerSlot> CornerIndex;
     mutable bool CornerIndexValid = false;
 
     // Indexed column + row x HCount of FillGrid; only the grid's own cells are held.

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -369,6 +370,57 @@ TEST_F(ClassThePerimeterTest, LookupsFollowEveryChangeOfTheList)
     for (const Step& step : steps) {
         step.Do();
         ASSERT_NO_FATAL_FAILURE(expectLookupsMatchTheList(step.Name));
+    }
+}
+
+// A long random mix of appends and single removals on a few hundred corners: the index grows
+// through several sizes and its probe runs wrap round the table's end, and every lookup must still
+// answer as a search of the list would.
+TEST_F(ClassThePerimeterTest, LookupsStayRightThroughALongMixOfAddsAndRemovals)
+{
+    ASSERT_NO_FATAL_FAILURE(DefineEssoltGrid(3850, 3850));
+    Perimeter.NewPerimeter();
+    std::mt19937 random(20051);
+    // First a few corners with as many removals as appends, which keeps the index at its smallest
+    // and about half full, then many corners, which makes it grow.
+    for (const auto& [corners, rounds] : {std::pair{6, 60}, std::pair{20, 40}}) {
+        std::uniform_int_distribution<int32_t> coordinate(0, corners - 1);
+        std::uniform_int_distribution<int> action(0, corners == 6 ? 5 : 9);
+        for (int round = 0; round < rounds; ++round) {
+            for (int step = 0; step < 100; ++step) {
+                const int32_t x = 10 * coordinate(random);
+                const int32_t y = 10 * coordinate(random);
+                switch (action(random)) {
+                case 0:
+                case 1:
+                    Perimeter.DeletePaver(x, y);
+                    break;
+                case 2:
+                    Perimeter.DeleteUserDefinedPerimeterPaver(x, y);
+                    break;
+                case 3:
+                case 4:
+                case 5:
+                    Perimeter.AddNewPerimeterPaver(x, y, 10, 10);
+                    break;
+                default:
+                    Perimeter.AddNewUserDefinedPerimeterPaver(x, y, 10, 10);
+                    break;
+                }
+            }
+            const std::vector<Entry> entries = ReadAll(Perimeter);
+            for (int32_t x = 0; x < 200; x += 10) {
+                for (int32_t y = 0; y < 200; y += 10) {
+                    const auto first = std::find_if(entries.begin(), entries.end(),
+                                                    [x, y](const Entry& e) { return e.X == x && e.Y == y; });
+                    int32_t kind = -7;
+                    ASSERT_EQ(Perimeter.IsPaverPresent(x, y, kind), first != entries.end())
+                        << "round " << round << " at " << x << ", " << y;
+                    ASSERT_EQ(kind, first != entries.end() ? first->Kind : -7)
+                        << "round " << round << " at " << x << ", " << y;
+                }
+            }
+        }
     }
 }
 
