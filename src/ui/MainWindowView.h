@@ -75,11 +75,9 @@ public:
     virtual void SetmnuFilenameListCaption(int16_t index, const std::string& caption) = 0;
     virtual void SetmnuFilenameListEnabled(int16_t index, bool enabled) = 0;
 
-    // The window's outer size and place in twips (15 to the pixel), as the saved settings keep them.
+    // The window's outer size in twips (15 to the pixel), as the saved settings keep it.
     virtual bool IsMinimised() const = 0;
     virtual bool IsMaximised() const = 0;
-    virtual int32_t LeftInTwips() const = 0;
-    virtual int32_t TopInTwips() const = 0;
     virtual int32_t WidthInTwips() const = 0;
     virtual int32_t HeightInTwips() const = 0;
     virtual void SetWidthInTwips(int32_t width) = 0;

@@ -33,8 +33,6 @@ public:
 
     bool Minimised = false;
     bool Maximised = false;
-    int32_t Left = 1500;
-    int32_t Top = 1200;
     int32_t Width = 12120;
     int32_t Height = 8670;
     int32_t Screen_Width = 1024;
@@ -101,8 +99,6 @@ public:
 
     bool IsMinimised() const override { return Minimised; }
     bool IsMaximised() const override { return Maximised; }
-    int32_t LeftInTwips() const override { return Left; }
-    int32_t TopInTwips() const override { return Top; }
     int32_t WidthInTwips() const override { return Width; }
     int32_t HeightInTwips() const override { return Height; }
     void SetWidthInTwips(int32_t width) override

@@ -432,16 +432,6 @@ bool frmKVX8::IsMaximised() const
 }
 
 // The outer size, frame included, so that it compares with the screen's room as it is.
-int32_t frmKVX8::LeftInTwips() const
-{
-    return PixelsToTwips(frameGeometry().x());
-}
-
-int32_t frmKVX8::TopInTwips() const
-{
-    return PixelsToTwips(frameGeometry().y());
-}
-
 int32_t frmKVX8::WidthInTwips() const
 {
     return PixelsToTwips(frameGeometry().width());
@@ -635,20 +625,23 @@ void frmKVX8::SetFileListCountVisible(int16_t count)
         .SetFileListCountVisible(count);
 }
 
+ClassStatusDisplay frmKVX8::FileProgressDisplay()
+{
+    // The thin-client switch is left alone: the bar's moves must not show or hide the animation.
+    return ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar);
+}
+
 void frmKVX8::WriteFileSaveProgressBar(int16_t value)
 {
-    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
-        .WriteFileSaveProgressBar(value);
+    FileProgressDisplay().WriteFileSaveProgressBar(value);
 }
 
 void frmKVX8::GraduallyFinishProgressBar()
 {
-    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
-        .GraduallyFinishProgressBar();
+    FileProgressDisplay().GraduallyFinishProgressBar();
 }
 
 void frmKVX8::ClearProgressBar()
 {
-    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
-        .ClearProgressBar();
+    FileProgressDisplay().ClearProgressBar();
 }

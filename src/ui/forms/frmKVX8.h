@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class ClassStatusDisplay;
 class FrameStore;
 class Globals;
 class MainWindowCommands;
@@ -77,8 +78,6 @@ public:
     void SetmnuFilenameListEnabled(int16_t index, bool enabled) override;
     bool IsMinimised() const override;
     bool IsMaximised() const override;
-    int32_t LeftInTwips() const override;
-    int32_t TopInTwips() const override;
     int32_t WidthInTwips() const override;
     int32_t HeightInTwips() const override;
     void SetWidthInTwips(int32_t width) override;
@@ -118,6 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The status display the file handler's progress goes through.
+    ClassStatusDisplay FileProgressDisplay();
     frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownSettings,
             platform::SettingsStore* givenSettings, QWidget* parent);
     void BuildControls();
