@@ -152,6 +152,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     for (std::vector<uint64_t>& finders : Finders) {
         finders.clear();
     }
+    VertexCounts = {};
     FoundForWidth = -1;
     FoundForHeight = -1;
     Status = State::Unusable;
@@ -196,6 +197,11 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     WordsPerRow = (Columns + WordBits - 1) / WordBits;
     Owner.assign(static_cast<std::size_t>(columns * rows), -1);
     Occupied.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(WordsPerRow), 0);
+    // A word holds a row's points as well as its cells up to 63 cells across.
+    OnRows = columns < WordBits && std::none_of(list.begin(), list.end(), IsDummy);
+    EdgeRows.assign(OnRows ? static_cast<std::size_t>(rows) : 0, EdgeCells{});
+    CornerRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 4>{});
+    VertexRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 8>{});
     Corners.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), std::array<int32_t, 4>{});
 
     Status = State::Current;
@@ -217,6 +223,10 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
     e.Row = {LatticeRow(record.Y), LatticeRow(int64_t{record.Y} + record.Height)};
     Place(e);
     if (IsDummy(record)) {
+        // The row masks know no dummy: the list is laid out afresh, the other way.
+        if (OnRows) {
+            return false;
+        }
         for (int32_t column : e.Column) {
             for (int32_t row : e.Row) {
                 if (column >= 0 && row >= 0) {
@@ -231,24 +241,33 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
             return false;
         }
         Occupy(e, static_cast<int32_t>(Entries.size()), true);
-        // Findings can be kept for restoring only when every one of them is up to date.
-        Logging = ToRefresh.empty() && FoundForWidth >= 0;
-        if (Logging) {
-            e.UndoFrom = static_cast<int32_t>(Undo.size());
+        if (OnRows) {
+            MarkEdges(e, true);
+        } else {
+            // Findings can be kept for restoring only when every one of them is up to date.
+            Logging = ToRefresh.empty() && FoundForWidth >= 0;
+            if (Logging) {
+                e.UndoFrom = static_cast<int32_t>(Undo.size());
+            }
+            MarkNeighbours(e);
+            Logging = false;
         }
-        MarkNeighbours(e);
-        Logging = false;
     }
     CountCorners(e, 1);
     e.VersionBefore = Version;
     Version = ++LastVersion;
-    e.StaleScans = AllScans;
-    ToRefresh.push_back(static_cast<int32_t>(Entries.size()));
+    if (!OnRows) {
+        e.StaleScans = AllScans;
+        ToRefresh.push_back(static_cast<int32_t>(Entries.size()));
+    }
     Entries.push_back(e);
     if (Finders[0].size() * WordBits < Entries.size()) {
         for (std::vector<uint64_t>& finders : Finders) {
             finders.push_back(0);
         }
+    }
+    if (OnRows && FoundForWidth >= 0) {
+        FindInRows(e.Row[0], e.Row[1]);
     }
     return true;
 }
@@ -262,7 +281,7 @@ void CentreFillLattice::RemoveLast()
     // The entry stops finding anything; its number may be given to the next entry.
     for (std::size_t s = 0; s < Finders.size(); ++s) {
         if (e.Found[s] != 0) {
-            ClearFinder(s, index);
+            SetFound(static_cast<int32_t>(index), s, 0);
         }
     }
     if (IsDummy(e.Record)) {
@@ -273,6 +292,9 @@ void CentreFillLattice::RemoveLast()
                 }
             }
         }
+    } else if (OnRows) {
+        Occupy(e, -1, false);
+        MarkEdges(e, false);
     } else {
         Occupy(e, -1, false);
         if (e.UndoFrom >= 0) {
@@ -290,7 +312,12 @@ void CentreFillLattice::RemoveLast()
     }
     CountCorners(e, -1);
     Version = e.VersionBefore;
+    const int32_t top = e.Row[0];
+    const int32_t bottom = e.Row[1];
     Entries.pop_back();
+    if (OnRows && FoundForWidth >= 0) {
+        FindInRows(top, bottom);
+    }
 }
 
 // ---- the lattice -----------------------------------------------------------------------------------
@@ -632,6 +659,17 @@ template <std::size_t S> void CentreFillLattice::Emit(ClassVertice& vertices)
 
 void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
 {
+    if (OnRows) {
+        // Findings follow every change as it is made; only a new patch makes them all again.
+        if (PW != FoundForWidth || PH != FoundForHeight) {
+            FoundForWidth = PW;
+            FoundForHeight = PH;
+            FindInside(PW, PH);
+            FindInRows(0, Rows);
+        }
+        ToRefresh.clear();
+        return;
+    }
     // Whether a corner is strictly inside the patch decides whether it is scanned at all.
     if (PW != FoundForWidth || PH != FoundForHeight) {
         FoundForWidth = PW;
@@ -651,6 +689,7 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
             continue;
         }
         Entry& e = Entries[static_cast<std::size_t>(k)];
+        e.RefreshedIn = Version;
         if ((e.StaleScans & 1U) != 0) {
             SetFound(k, 0, Find<0>(e, PW, PH));
         }
@@ -671,19 +710,21 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
 void CentreFillLattice::SetFound(int32_t index, std::size_t scan, uint8_t found)
 {
     Entry& e = Entries[static_cast<std::size_t>(index)];
+    const uint8_t before = e.Found[scan];
+    if (found == before) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(index);
     if (found != 0) {
         // Add made room for every entry.
-        const auto k = static_cast<std::size_t>(index);
         Finders[scan][k / WordBits] |= uint64_t{1} << (k % WordBits);
-    } else if (e.Found[scan] != 0) {
-        ClearFinder(scan, static_cast<std::size_t>(index));
+    } else {
+        Finders[scan][k / WordBits] &= ~(uint64_t{1} << (k % WordBits));
     }
+    // A finding is two bits, one per vertex.
+    VertexCounts[scan] += ((found & 1) + (found >> 1)) - ((before & 1) + (before >> 1));
     e.Found[scan] = found;
-}
-
-void CentreFillLattice::ClearFinder(std::size_t scan, std::size_t index)
-{
-    Finders[scan][index / WordBits] &= ~(uint64_t{1} << (index % WordBits));
+    e.RefreshedIn = Version;
 }
 
 // The vertices the scans added sit on lattice points the index already knows, so each test is a
@@ -805,24 +846,7 @@ bool CentreFillLattice::FitsAtPoint(const VerticeRecord& v, int32_t column, int3
     if ((leftwards && !FitsInt32(int64_t{v.X} - W)) || (upwards && !FitsInt32(int64_t{v.Y} - H))) {
         return false;
     }
-    int32_t firstColumn = leftwards ? column - across : column;
-    int32_t firstRow = upwards ? row - down : row;
-    int32_t endColumn = std::min(firstColumn + across, Columns);
-    const int32_t endRow = std::min(firstRow + down, Rows);
-    firstColumn = std::max(firstColumn, 0);
-    firstRow = std::max(firstRow, 0);
-    if (WordsPerRow != 1 || firstColumn >= endColumn || firstRow >= endRow) {
-        return !IsTaken(firstColumn, endColumn, firstRow, endRow);
-    }
-    // A section is narrower than a word: one test per row.
-    const uint64_t mask = WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1));
-    const uint64_t* words = Occupied.data() + firstRow;
-    for (int32_t r = firstRow; r < endRow; ++r) {
-        if ((*words++ & mask) != 0) {
-            return false;
-        }
-    }
-    return true;
+    return FitsAtCell(leftwards ? column - across : column, upwards ? row - down : row, across, down);
 }
 
 // Whether a W x H paver fits at the vertex, across x down cells when the vertex is a lattice point.
@@ -896,4 +920,294 @@ template <std::size_t S> uint8_t CentreFillLattice::Find(const Entry& a, int32_t
         found |= 2;
     }
     return found;
+}
+
+// ---- findings from row masks -------------------------------------------------------------------------
+
+void CentreFillLattice::MarkEdges(const Entry& e, bool take)
+{
+    const auto first = static_cast<uint32_t>(e.Column[0]);
+    const auto last = static_cast<uint32_t>(e.Column[1] - 1);
+    const uint64_t across = WordMask(first, last);
+    const uint64_t leftBit = uint64_t{1} << first;
+    const uint64_t rightBit = uint64_t{1} << last;
+    const auto apply = [take](uint64_t& word, uint64_t bits) {
+        word = take ? (word | bits) : (word & ~bits);
+    };
+    apply(EdgeRows[static_cast<std::size_t>(e.Row[0])].Top, across);
+    apply(EdgeRows[static_cast<std::size_t>(e.Row[1] - 1)].Bottom, across);
+    for (int32_t row = e.Row[0]; row < e.Row[1]; ++row) {
+        EdgeCells& edges = EdgeRows[static_cast<std::size_t>(row)];
+        apply(edges.Left, leftBit);
+        apply(edges.Right, rightBit);
+    }
+    const uint64_t leftPoint = uint64_t{1} << e.Column[0];
+    const uint64_t rightPoint = uint64_t{1} << e.Column[1];
+    std::array<uint64_t, 4>& top = CornerRows[static_cast<std::size_t>(e.Row[0])];
+    std::array<uint64_t, 4>& bottom = CornerRows[static_cast<std::size_t>(e.Row[1])];
+    apply(top[static_cast<std::size_t>(RecordCorner::TopLeft)], leftPoint);
+    apply(top[static_cast<std::size_t>(RecordCorner::TopRight)], rightPoint);
+    apply(bottom[static_cast<std::size_t>(RecordCorner::BottomLeft)], leftPoint);
+    apply(bottom[static_cast<std::size_t>(RecordCorner::BottomRight)], rightPoint);
+}
+
+// The lattice points strictly inside the patch, where alone the scanners look.
+void CentreFillLattice::FindInside(int32_t PW, int32_t PH)
+{
+    InsideColumns = 0;
+    for (int32_t column = 0; column <= Columns; ++column) {
+        const int64_t x = OriginX + int64_t{column} * Step;
+        if (0 < x && x < PW) {
+            InsideColumns |= uint64_t{1} << column;
+        }
+    }
+    InsideTop = Rows + 1;
+    InsideBottom = -1;
+    for (int32_t row = 0; row <= Rows; ++row) {
+        const int64_t y = OriginY + int64_t{row} * Step;
+        if (0 < y && y < PH) {
+            InsideTop = std::min(InsideTop, row);
+            InsideBottom = row;
+        }
+    }
+}
+
+// Makes the vertex masks of the rows of points from firstRow to lastRow again and the findings that
+// changed. A vertex of a scanner is at the scanned corner P of a record A: the record owning the cell
+// beyond P (up and right of P for the top-right scanner) has that cell in its edge row when it lies
+// across A's edge line, and in its edge column when it stands against A's side; and no record may
+// have the corner a paver in the open quadrant would have at P.
+void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow)
+{
+    constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
+    constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
+    constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
+    constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
+    firstRow = std::max(firstRow, InsideTop);
+    lastRow = std::min(lastRow, InsideBottom);
+    for (int32_t row = firstRow; row <= lastRow; ++row) {
+        const std::array<uint64_t, 4>& corners = CornerRows[static_cast<std::size_t>(row)];
+        // Cell c of a row lies right of point c, so the cells left of the points are shifted up one.
+        const EdgeCells above = row > 0 ? EdgeRows[static_cast<std::size_t>(row - 1)] : EdgeCells{};
+        const EdgeCells below = row < Rows ? EdgeRows[static_cast<std::size_t>(row)] : EdgeCells{};
+        const uint64_t inside = InsideColumns;
+        // Per scanner, its across and against vertices, as CornerScans types them.
+        FindChanged<0>(row, corners[TR] & above.Bottom & ~corners[TL] & inside,
+                       corners[TR] & above.Left & ~corners[BR] & inside);
+        FindChanged<1>(row, corners[BR] & below.Top & ~corners[BL] & inside,
+                       corners[BR] & below.Left & ~corners[TR] & inside);
+        FindChanged<2>(row, corners[BL] & (below.Top << 1) & ~corners[BR] & inside,
+                       corners[BL] & (below.Right << 1) & ~corners[TL] & inside);
+        FindChanged<3>(row, corners[TL] & (above.Bottom << 1) & ~corners[TR] & inside,
+                       corners[TL] & (above.Right << 1) & ~corners[BL] & inside);
+    }
+}
+
+template <std::size_t S> void CentreFillLattice::FindChanged(int32_t row, uint64_t across, uint64_t against)
+{
+    constexpr CornerScan scan = CornerScans[S];
+    std::array<uint64_t, 8>& vertices = VertexRows[static_cast<std::size_t>(row)];
+    uint64_t& acrossWas = vertices[static_cast<std::size_t>(scan.AcrossType - 1)];
+    uint64_t& againstWas = vertices[static_cast<std::size_t>(scan.AgainstType - 1)];
+    const uint64_t changed = (across ^ acrossWas) | (against ^ againstWas);
+    acrossWas = across;
+    againstWas = against;
+    for (uint64_t bits = changed; bits != 0; bits &= bits - 1) {
+        const int32_t column = std::countr_zero(bits);
+        // A is the record with the scanned corner at the point: it owns the cell on the corner's
+        // inner side. Gone, it has found nothing since it was taken back.
+        const int32_t ownerColumn = scan.Right ? column - 1 : column;
+        const int32_t ownerRow = scan.Below ? row - 1 : row;
+        if (ownerColumn < 0 || ownerRow < 0 || ownerColumn >= Columns || ownerRow >= Rows) {
+            continue;
+        }
+        const int32_t owner = Owner[static_cast<std::size_t>(ownerRow) * static_cast<std::size_t>(Columns) +
+                                    static_cast<std::size_t>(ownerColumn)];
+        if (owner >= 0) {
+            SetFound(owner, S,
+                     static_cast<uint8_t>(((across >> column) & 1) | (((against >> column) & 1) << 1)));
+        }
+    }
+}
+
+// ---- the search's step without a vertex list ----------------------------------------------------------
+
+int32_t CentreFillLattice::CountVertices(int32_t PW, int32_t PH)
+{
+    if (PW != FoundForWidth || PH != FoundForHeight || !ToRefresh.empty()) {
+        Refresh(PW, PH);
+    }
+    int64_t count = 0;
+    for (int32_t n : VertexCounts) {
+        count += n;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+void CentreFillLattice::EmitAll(ClassVertice& vertices)
+{
+    EmittedVertices.clear();
+    Emit<0>(vertices);
+    Emit<1>(vertices);
+    Emit<2>(vertices);
+    Emit<3>(vertices);
+}
+
+// Whether the block of cells from (firstColumn, firstRow), across x down of them and clipped to the
+// lattice, is free.
+bool CentreFillLattice::FitsAtCell(int32_t firstColumn, int32_t firstRow, int32_t across, int32_t down) const
+{
+    const int32_t endColumn = std::min(firstColumn + across, Columns);
+    const int32_t endRow = std::min(firstRow + down, Rows);
+    firstColumn = std::max(firstColumn, 0);
+    firstRow = std::max(firstRow, 0);
+    if (WordsPerRow != 1 || firstColumn >= endColumn || firstRow >= endRow) {
+        return !IsTaken(firstColumn, endColumn, firstRow, endRow);
+    }
+    const uint64_t mask = WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1));
+    uint64_t taken = 0;
+    for (int32_t r = firstRow; r < endRow; ++r) {
+        taken |= Occupied[static_cast<std::size_t>(r)];
+    }
+    return (taken & mask) == 0;
+}
+
+// Reads one scanner's vertices on from `read`, as FindDeadEnd reads the list; true at the first that
+// takes the dead-end size in neither orientation, with `read` just past it. When `added` was added to
+// a list none of whose vertices was a dead end, a vertex whose finding was not made again since and
+// whose reach misses the added record is as it was: it is not tested.
+template <std::size_t S>
+bool CentreFillLattice::ReadToDeadVertex(int16_t W, int16_t H, int32_t across, int32_t down,
+                                         const Entry* added, std::size_t& read) const
+{
+    constexpr CornerScan scan = CornerScans[S];
+    // Bit 0: the paver lies left of the vertex; bit 1: above it. By type, from 1.
+    constexpr std::array<uint8_t, 9> Quadrant = {0, 0, 2, 0, 2, 1, 3, 1, 3};
+    const int32_t reach = std::max(across, down);
+    // With nothing added, every vertex is tested: a box no vertex's reach can miss.
+    const int32_t addedLeft = added != nullptr ? added->Column[0] : std::numeric_limits<int32_t>::min() / 2;
+    const int32_t addedRight = added != nullptr ? added->Column[1] : std::numeric_limits<int32_t>::max() / 2;
+    const int32_t addedTop = added != nullptr ? added->Row[0] : std::numeric_limits<int32_t>::min() / 2;
+    const int32_t addedBottom = added != nullptr ? added->Row[1] : std::numeric_limits<int32_t>::max() / 2;
+    const auto isDead = [&](const Entry& e, int32_t column, int32_t row, int32_t type, uint8_t quadrant) {
+        if (FarFromRim) {
+            const auto fits = [&](int32_t a, int32_t d) {
+                return FitsAtCell((quadrant & 1) != 0 ? column - a : column,
+                                  (quadrant & 2) != 0 ? row - d : row, a, d);
+            };
+            return !fits(across, down) && (W == H || !fits(down, across));
+        }
+        const VerticeRecord v{CornerScanX(scan, e.Record), CornerScanY(scan, e.Record), type};
+        return !FitsAtPoint(v, column, row, W, H, across, down) &&
+               (W == H || !FitsAtPoint(v, column, row, H, W, down, across));
+    };
+    // Whether the reach of a vertex opening into the quadrant meets the added record.
+    const auto meets = [&](int32_t column, int32_t row, uint8_t quadrant) {
+        const int32_t left = (quadrant & 1) != 0 ? column - reach : column;
+        const int32_t top = (quadrant & 2) != 0 ? row - reach : row;
+        return (left < addedRight) & (left + reach > addedLeft) & (top < addedBottom) &
+               (top + reach > addedTop);
+    };
+    constexpr uint8_t acrossQuadrant = Quadrant[scan.AcrossType];
+    constexpr uint8_t againstQuadrant = Quadrant[scan.AgainstType];
+    const std::vector<uint64_t>& finders = Finders[S];
+    for (std::size_t w = 0; w < finders.size(); ++w) {
+        for (uint64_t bits = finders[w]; bits != 0; bits &= bits - 1) {
+            const Entry& e = Entries[w * WordBits + static_cast<std::size_t>(std::countr_zero(bits))];
+            const int32_t column = e.Column[scan.Right ? 1 : 0];
+            const int32_t row = e.Row[scan.Below ? 1 : 0];
+            const uint8_t found = e.Found[S];
+            const bool fresh = e.RefreshedIn == Version;
+            if ((found & 1) != 0) {
+                ++read;
+                if ((fresh | meets(column, row, acrossQuadrant)) &&
+                    isDead(e, column, row, scan.AcrossType, acrossQuadrant)) {
+                    return true;
+                }
+            }
+            if ((found & 2) != 0) {
+                ++read;
+                if ((fresh | meets(column, row, againstQuadrant)) &&
+                    isDead(e, column, row, scan.AgainstType, againstQuadrant)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool CentreFillLattice::AnyDeadVertex(int16_t W, int16_t H, std::size_t& read)
+{
+    for (const LatticeDeadEndAnswer& answer : LatticeDeadEndAnswers) {
+        if (answer.Version == Version && answer.PatchWidth == FoundForWidth &&
+            answer.PatchHeight == FoundForHeight && answer.Width == W && answer.Height == H) {
+            read = answer.Read;
+            return answer.Dead;
+        }
+    }
+    const int32_t across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    const int32_t down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    // Every vertex lies at or right of and below the origin, and a size is under 2^15.
+    constexpr int64_t Reach = int64_t{1} << 15;
+    FarFromRim = OriginX - Reach >= std::numeric_limits<int32_t>::min() &&
+                 OriginY - Reach >= std::numeric_limits<int32_t>::min();
+    std::size_t position = 0;
+    const Entry* added = AddedToLiveList(W, H);
+    const bool dead = ReadToDeadVertex<0>(W, H, across, down, added, position) ||
+                      ReadToDeadVertex<1>(W, H, across, down, added, position) ||
+                      ReadToDeadVertex<2>(W, H, across, down, added, position) ||
+                      ReadToDeadVertex<3>(W, H, across, down, added, position);
+    LatticeDeadEndAnswer& answer = LatticeDeadEndAnswers[NextLatticeDeadEndAnswer];
+    NextLatticeDeadEndAnswer = (NextLatticeDeadEndAnswer + 1) % LatticeDeadEndAnswers.size();
+    answer = LatticeDeadEndAnswer{Version, FoundForWidth, FoundForHeight, W, H, dead, position};
+    read = position;
+    return dead;
+}
+
+// The last entry, when the lattice is the one before it was added with a record more, and the list
+// of that one held no dead end for this size and patch. Only the cells of the added record are newly
+// taken, so only a vertex found anew or reaching it can have become one.
+const CentreFillLattice::Entry* CentreFillLattice::AddedToLiveList(int16_t W, int16_t H) const
+{
+    if (Entries.empty() || !ToRefresh.empty()) {
+        return nullptr;
+    }
+    const Entry& last = Entries.back();
+    if (IsDummy(last.Record)) {
+        return nullptr;
+    }
+    for (const LatticeDeadEndAnswer& answer : LatticeDeadEndAnswers) {
+        if (answer.Version == last.VersionBefore && !answer.Dead && answer.PatchWidth == FoundForWidth &&
+            answer.PatchHeight == FoundForHeight && answer.Width == W && answer.Height == H) {
+            return &last;
+        }
+    }
+    return nullptr;
+}
+
+VerticeRecord CentreFillLattice::VertexAt(int32_t index) const
+{
+    for (std::size_t s = 0; s < Finders.size(); ++s) {
+        if (index >= VertexCounts[s]) {
+            index -= VertexCounts[s];
+            continue;
+        }
+        const CornerScan& scan = CornerScans[s];
+        for (std::size_t w = 0; w < Finders[s].size(); ++w) {
+            for (uint64_t bits = Finders[s][w]; bits != 0; bits &= bits - 1) {
+                const Entry& e = Entries[w * WordBits + static_cast<std::size_t>(std::countr_zero(bits))];
+                const uint8_t found = e.Found[s];
+                const int32_t here = (found & 1) + (found >> 1);
+                if (index < here) {
+                    // The across vertex comes first where the entry finds both.
+                    const bool across = (found & 1) != 0 && index == 0;
+                    return VerticeRecord{CornerScanX(scan, e.Record), CornerScanY(scan, e.Record),
+                                         across ? scan.AcrossType : scan.AgainstType};
+                }
+                index -= here;
+            }
+        }
+    }
+    return VerticeRecord{};
 }

@@ -100,6 +100,16 @@ public:
     // where its type puts it; W and H positive.
     bool IsDeadEnd(ClassVertice& vertices, int16_t W, int16_t H);
 
+    // The search's own way through a step, with no vertex list built: the list ScanAll would build is
+    // counted, asked whether it holds a dead end and read at one place straight from the findings.
+    int32_t CountVertices(int32_t PW, int32_t PH);
+    // As IsDeadEnd on the list ScanAll would build; `read` is where its reading would stop.
+    bool AnyDeadVertex(int16_t W, int16_t H, std::size_t& read);
+    // The vertex at a place of that list, from 0; the list must be as CountVertices last found it.
+    VerticeRecord VertexAt(int32_t index) const;
+    // Builds that list, as ScanAll would, into an empty list.
+    void EmitAll(ClassVertice& vertices);
+
 private:
     enum class State
     {
@@ -123,6 +133,7 @@ private:
         // neighbours to be scanned again.
         int32_t UndoFrom = -1;
         uint64_t VersionBefore = 0; // the lattice's Version before the entry was added
+        uint64_t RefreshedIn = 0;   // the Version its findings were last made in
     };
 
     // A dead-end answer for one lattice and vertex list. A take-back brings the search to the very
@@ -176,7 +187,6 @@ private:
     int32_t NextTaken(int32_t row, int32_t column, int32_t lastColumn) const;
     bool IsCellTaken(int32_t column, int32_t row) const;
     void SetFound(int32_t index, std::size_t scan, uint8_t found);
-    void ClearFinder(std::size_t scan, std::size_t index);
     void CountCorners(const Entry& e, int32_t by);
     void MarkNeighbours(const Entry& e);
     void MarkAround(int32_t column, int32_t row);
@@ -193,6 +203,15 @@ private:
               int32_t across, int32_t down) const;
     bool FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H,
                      int32_t across, int32_t down) const;
+    bool FitsAtCell(int32_t firstColumn, int32_t firstRow, int32_t across, int32_t down) const;
+    void MarkEdges(const Entry& e, bool take);
+    void FindInRows(int32_t firstRow, int32_t lastRow);
+    template <std::size_t S> void FindChanged(int32_t row, uint64_t across, uint64_t against);
+    void FindInside(int32_t PW, int32_t PH);
+    template <std::size_t S>
+    bool ReadToDeadVertex(int16_t W, int16_t H, int32_t across, int32_t down, const Entry* added,
+                          std::size_t& read) const;
+    const Entry* AddedToLiveList(int16_t W, int16_t H) const;
 
     State Status = State::Stale;
     int64_t OriginX = 0;
@@ -216,6 +235,47 @@ private:
     std::size_t NextDeadEndAnswer = 0;
     // Per scanner, one bit per entry finding a vertex: read in bit order, they are in list order.
     std::array<std::vector<uint64_t>, 4> Finders;
+    std::array<int32_t, 4> VertexCounts{}; // per scanner, the vertices its findings make
+    // AnyDeadVertex's last answers. The findings are those of one lattice (Version) and patch, so
+    // those name the list; a take-back brings back the lattice of two steps before.
+    struct LatticeDeadEndAnswer
+    {
+        uint64_t Version = 0; // 0: none
+        int32_t PatchWidth = 0;
+        int32_t PatchHeight = 0;
+        int16_t Width = 0;
+        int16_t Height = 0;
+        bool Dead = false;
+        std::size_t Read = 0;
+    };
+    std::array<LatticeDeadEndAnswer, 2> LatticeDeadEndAnswers;
+    std::size_t NextLatticeDeadEndAnswer = 0;
+    // No vertex lies so close to the 32-bit rim that placing a paver there could pass it.
+    bool FarFromRim = false;
+
+    // Where the lattice is at most a word wide and holds no dummy block, as a Run's sections are,
+    // the findings are made from row masks instead: a vertex is a corner of one record whose cell
+    // beyond is the edge cell of another in the scanner's way, with no record's corner of the
+    // quadrant's kind at it. Adding or taking back a record makes the masks of its rows again and
+    // changes just the findings that differ, with nothing to mark, log or restore.
+    bool OnRows = false;
+    // Per lattice row, one bit per cell: cells in the top (bottom) row or left (right) column of
+    // their record.
+    struct EdgeCells
+    {
+        uint64_t Top = 0;
+        uint64_t Bottom = 0;
+        uint64_t Left = 0;
+        uint64_t Right = 0;
+    };
+    std::vector<EdgeCells> EdgeRows;
+    // Per row of lattice points, one bit per point: per RecordCorner, a record's corner there.
+    std::vector<std::array<uint64_t, 4>> CornerRows;
+    // Per row of lattice points, per vertex type (from 1), the vertices the findings make there.
+    std::vector<std::array<uint64_t, 8>> VertexRows;
+    uint64_t InsideColumns = 0; // the points strictly inside the patch across, and down:
+    int32_t InsideTop = 0;
+    int32_t InsideBottom = -1;
     std::vector<Emitted> EmittedVertices; // the list as the scans last built it
     int32_t FoundForWidth = -1;           // the patch the findings were made for
     int32_t FoundForHeight = -1;

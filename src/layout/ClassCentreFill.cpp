@@ -510,6 +510,7 @@ void ClassCentreFill::Draw()
 
 void ClassCentreFill::DisplayVerticeList()
 {
+    BuildPendingVertices();
     std::string text = "Start of vertice list display";
     text += common::CrLf;
     VerticeList.GotoFirstVertice();
@@ -555,23 +556,27 @@ CentreFillOutcome ClassCentreFill::RunSearch()
     // a section that keeps failing goes back to its frame after a bounded number of take-backs.
     int32_t deadEnds = 0;
     const int32_t restartAt = 3 * int32_t{CurrentProblem.GetNumberOfSelectedPavers()};
-    int32_t n = FindVertices();
+    bool onLattice = false;
+    int32_t n = FindVerticesForSearch(onLattice);
     if (n == 0) {
+        BuildPendingVertices();
         return CentreFillNothingToFill;
     }
     for (;;) {
         if (n <= 0) {
+            BuildPendingVertices();
             if (!ThinClient) {
                 Draw();
             }
             return CentreFillComplete;
         }
         if (TheSolution.FlagHandler.GetAsyncStopFlagState()) {
+            BuildPendingVertices();
             return AllowPartialSolutions ? CentreFillStoppedPartial : CentreFillStopped;
         }
         ThePlatform.Events.DoEvents(); // where a click on Stop gets through
 
-        if (IsDeadEnd()) {
+        if (onLattice && VerticesAreTheLattices() ? IsDeadEndOnLattice() : IsDeadEnd()) {
             ++deadEnds;
             // With nothing to take back (the frame itself is a dead end, so nothing has been
             // placed), restoring the empty snapshot would wipe the frame and pass for a finished
@@ -590,7 +595,15 @@ CentreFillOutcome ClassCentreFill::RunSearch()
             int32_t x = 0;
             int32_t y = 0;
             int32_t type = 0;
-            GetRandomVertice(x, y, type);
+            if (onLattice && VerticesAreTheLattices()) {
+                const int32_t number = VerticeList.DrawRandomVerticeNumber(n);
+                const VerticeRecord vertice = Lattice->VertexAt(number - 1);
+                x = vertice.X;
+                y = vertice.Y;
+                type = vertice.VerticeType;
+            } else {
+                GetRandomVertice(x, y, type);
+            }
             GotoStartRandomSelectedPaver();
             const int32_t family = CurrentProblem.GetFamily();
             int16_t width = 0;
@@ -607,12 +620,61 @@ CentreFillOutcome ClassCentreFill::RunSearch()
                 Draw();
             }
         }
-        n = FindVertices();
+        n = FindVerticesForSearch(onLattice);
     }
+}
+
+// The search's scan: where this class answers the search's questions itself and the list lies on a
+// lattice, the index counts the vertices and the list is left to be built if anyone looks at it.
+int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
+{
+    if (!ScannersAreOwn) {
+        ScannersAreOwn = typeid(*this) == typeid(ClassCentreFill);
+    }
+    onLattice = *ScannersAreOwn && Lattice->Ready(Pavers);
+    if (!onLattice) {
+        return FindVertices();
+    }
+    VerticesPending = true;
+    PendingVerticesRead = 0;
+    return Lattice->CountVertices(GetPatchWidth(), GetPatchHeight());
+}
+
+bool ClassCentreFill::IsDeadEndOnLattice()
+{
+    const auto [width, height] = SmallestPaverInFill.value_or(std::pair<int16_t, int16_t>{0, 0});
+    if (width <= 0 || height <= 0) {
+        return IsDeadEnd();
+    }
+    const bool dead = Lattice->AnyDeadVertex(width, height, PendingVerticesRead);
+    if (!VerticesPending) {
+        VerticeList.GotoAfterVertices(PendingVerticesRead);
+    }
+    return dead;
+}
+
+// Whether the list is still the one the index would build: not built yet, or built and since read
+// but not changed (a look at it between steps must not change how the step is taken).
+bool ClassCentreFill::VerticesAreTheLattices() const
+{
+    return VerticesPending || VerticeList.GetChangeCount() == BuiltVerticesChanges;
+}
+
+void ClassCentreFill::BuildPendingVertices()
+{
+    if (!VerticesPending) {
+        return;
+    }
+    VerticesPending = false;
+    VerticeList.NewVerticeList();
+    Lattice->EmitAll(VerticeList);
+    VerticeList.GotoAfterVertices(PendingVerticesRead);
+    BuiltVerticesChanges = VerticeList.GetChangeCount();
 }
 
 bool ClassCentreFill::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
 {
+    BuildPendingVertices();
     return VerticeList.GetRandomVertice(X, Y, VerticeType);
 }
 
@@ -628,6 +690,7 @@ bool ClassCentreFill::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
 
 int32_t ClassCentreFill::FindVertices()
 {
+    VerticesPending = false;
     VerticeList.NewVerticeList();
     // Where the scanners are this class's own, the index makes all four scans in one call: the
     // list is rebuilt every step, and four calls through the scanners cost more than the scans.
@@ -730,6 +793,7 @@ bool ClassCentreFill::IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t
 
 bool ClassCentreFill::IsDeadEnd()
 {
+    BuildPendingVertices();
     // The smallest size as sold, not converted: it is never larger than its grid module, and on the
     // grid's lattice it fits exactly where the module fits.
     int16_t width = 0;

@@ -116,7 +116,11 @@ public:
     virtual bool IsNoPaverBottomLeftAt(int32_t x, int32_t y) const;
     virtual bool IsNoPaverTopRightAt(int32_t x, int32_t y) const;
     virtual bool IsNoPaverBottomRightAt(int32_t x, int32_t y) const;
-    ClassVertice& GetVerticeList() { return VerticeList; }
+    ClassVertice& GetVerticeList()
+    {
+        BuildPendingVertices();
+        return VerticeList;
+    }
 
 protected:
     const std::vector<CentreFillPaverRecord>& GetPaverRecords() const { return Pavers; }
@@ -147,6 +151,10 @@ private:
     static int32_t MaximumOf(int32_t first, int32_t second);
 
     CentreFillOutcome RunSearch();
+    int32_t FindVerticesForSearch(bool& onLattice);
+    bool IsDeadEndOnLattice();
+    void BuildPendingVertices();
+    bool VerticesAreTheLattices() const;
     void ScanCorners(const CornerScan& scan, int32_t PW, int32_t PH);
     bool IsNoPaverCornerAt(RecordCorner corner, int32_t x, int32_t y) const;
     bool IsNoPaverCornerAtByWalking(RecordCorner corner, int32_t x, int32_t y) const;
@@ -166,6 +174,12 @@ private:
     bool PaverUndoIsPrefix = false; // the snapshot is the list's first PaverUndoLength records
     PaverList PerimeterSnapshot;
     ClassVertice VerticeList;
+    // The search reads its vertices from the lattice index and builds the list only when someone
+    // looks at it: until then it stands for the list the last scan found, and the cursor for where
+    // the last dead-end test left its reading.
+    bool VerticesPending = false;
+    std::size_t PendingVerticesRead = 0;
+    uint64_t BuiltVerticesChanges = 0; // the list's change count when it was last built so
     std::unique_ptr<ClassCentreFillDisplay> Drawer;
     bool AllowPartialSolutions = false;
     bool ThinClient = false;

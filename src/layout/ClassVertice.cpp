@@ -32,31 +32,37 @@ bool ClassVertice::NewVerticeList()
 {
     Vertices.clear();
     Cursor = 1;
+    ++Changes;
     return true;
 }
 
 bool ClassVertice::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
 {
-    // A fresh generator per pick, as every random choice of the program makes one: making it stirs
-    // the clock into the one stream without restarting it.
-    ClassRandom random(Random);
-    const int32_t count = GetNumberOfVertices();
-    if (count == 0) {
+    const int32_t number = DrawRandomVerticeNumber(GetNumberOfVertices());
+    if (number == 0) {
         X = 0;
         Y = 0;
         return false;
-    }
-    int32_t number = 0;
-    if (count <= std::numeric_limits<int16_t>::max()) {
-        number = random.GetRnd(static_cast<int16_t>(count));
-    } else {
-        number = DrawVerticeNumber(count);
     }
     const VerticeRecord& vertice = Vertices[static_cast<std::size_t>(number - 1)];
     X = vertice.X;
     Y = vertice.Y;
     VerticeType = vertice.VerticeType;
     return true;
+}
+
+int32_t ClassVertice::DrawRandomVerticeNumber(int32_t count)
+{
+    // A fresh generator per pick, as every random choice of the program makes one: making it stirs
+    // the clock into the one stream without restarting it.
+    ClassRandom random(Random);
+    if (count <= 0) {
+        return 0;
+    }
+    if (count <= std::numeric_limits<int16_t>::max()) {
+        return random.GetRnd(static_cast<int16_t>(count));
+    }
+    return DrawVerticeNumber(count);
 }
 
 // GetRnd takes its range in 16 bits. Beyond that the number is drawn from two draws of the stream

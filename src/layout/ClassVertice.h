@@ -33,6 +33,7 @@ public:
     void AddNewVertice(int32_t X, int32_t Y, int32_t VerticeType)
     {
         Vertices.push_back(VerticeRecord{X, Y, VerticeType});
+        ++Changes;
     }
     void GotoFirstVertice() { Cursor = 1; }
     bool GetNextVertice(int32_t& X, int32_t& Y, int32_t& VerticeType)
@@ -56,11 +57,17 @@ public:
                                       : static_cast<int32_t>(Vertices.size());
     }
     const std::vector<VerticeRecord>& GetVertices() const { return Vertices; }
+    // Grows with every change to the list (not to the cursor), so a holder can tell the list is as
+    // it left it.
+    uint64_t GetChangeCount() const { return Changes; }
     // Leaves the cursor where reading `read` vertices from the first would have left it.
     void GotoAfterVertices(std::size_t read) { Cursor = 1 + static_cast<int64_t>(read); }
     // A vertex drawn uniformly from the list; with an empty list X and Y become 0, the type is left
     // alone and the answer is false.
     bool GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType);
+    // The number (from 1) GetRandomVertice draws for a list of `count` vertices, using up the random
+    // stream as it does; 0 for an empty list.
+    int32_t DrawRandomVerticeNumber(int32_t count);
 
 private:
     int32_t DrawVerticeNumber(int32_t count);
@@ -69,4 +76,5 @@ private:
     std::vector<VerticeRecord> Vertices;
     // 1-based; wider than any count so that stepping past a full list cannot overflow.
     int64_t Cursor = 1;
+    uint64_t Changes = 0;
 };

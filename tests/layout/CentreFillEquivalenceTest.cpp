@@ -137,8 +137,12 @@ std::vector<VerticeRecord> ReadVertices(ClassCentreFill& engine)
 
 using MakeEngine = std::unique_ptr<ClassCentreFill> (FillWorld::*)(CentreFillWindow*);
 
-// A whole Run of one engine; with a trace, the vertex list and the patch at every step.
-RunOutcome RunDesign(const Design& d, MakeEngine make, std::vector<Step>* trace = nullptr)
+using Look = std::function<void(ClassCentreFill&, int)>;
+
+// A whole Run of one engine; with a trace, the vertex list and the patch at every step, and with a
+// look, whatever it does with the engine between steps.
+RunOutcome RunDesign(const Design& d, MakeEngine make, std::vector<Step>* trace = nullptr,
+                     const Look& look = {})
 {
     RunOutcome outcome;
     FillWorld world(d.Seed);
@@ -150,6 +154,9 @@ RunOutcome RunDesign(const Design& d, MakeEngine make, std::vector<Step>* trace 
     world.Headless.Events.OnTurn = [&](int turn) {
         if (trace != nullptr) {
             trace->push_back(Step{ReadVertices(*engine), ReadPatch(*engine)});
+        }
+        if (look) {
+            look(*engine, turn - startTurns);
         }
         if (turn - startTurns == StepLimit) {
             world.World.TheSolution.FlagHandler.SetAsyncStopFlagState();
@@ -218,6 +225,35 @@ TEST(CentreFillEquivalenceTest, RunsAgreeOnTheVertexListAndThePatchAfterEverySte
         RunDesign(d, &FillWorld::MakeEngine, &fast);
         ASSERT_GT(literal.size(), 50u);
         ExpectSameTrace(literal, fast);
+    }
+}
+
+// The engine builds its vertex list only when someone looks at it. A look between steps, reading the
+// list part way or adding a vertex no paver can take, must leave each step as the plain search,
+// which always reads its list, takes it.
+TEST(CentreFillEquivalenceTest, ALookAtTheVertexListBetweenStepsLeavesTheStepsAlike)
+{
+    const Look look = [](ClassCentreFill& engine, int step) {
+        ClassVertice& list = engine.GetVerticeList();
+        if (step % 5 == 0) {
+            list.GotoFirstVertice();
+            VerticeRecord v;
+            list.GetNextVertice(v.X, v.Y, v.VerticeType);
+        }
+        if (step % 40 == 0) {
+            list.AddNewVertice(1, 1, 6);
+        }
+    };
+    for (const Design& d : {Design{FamilyEssolt, {}, 3000, 3000, Cut::None, 21},
+                            Design{FamilyDunmarl, {}, 2600, 3100, Cut::Circle, 22}}) {
+        SCOPED_TRACE(::testing::Message() << d);
+        std::vector<Step> literal;
+        std::vector<Step> fast;
+        const RunOutcome literalRun = RunDesign(d, &FillWorld::MakeLiteralEngine, &literal, look);
+        const RunOutcome fastRun = RunDesign(d, &FillWorld::MakeEngine, &fast, look);
+        ASSERT_GT(literal.size(), 50u);
+        ExpectSameTrace(literal, fast);
+        EXPECT_EQ(fastRun.Layout, literalRun.Layout);
     }
 }
 
