@@ -202,6 +202,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     EdgeRows.assign(OnRows ? static_cast<std::size_t>(rows) : 0, EdgeCells{});
     CornerRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 4>{});
     VertexRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 8>{});
+    VertexRowsAny.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, 0);
     Corners.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), std::array<int32_t, 4>{});
 
     Status = State::Current;
@@ -240,9 +241,9 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
             IsTaken(e.Column[0], e.Column[1], e.Row[0], e.Row[1])) {
             return false;
         }
-        Occupy(e, static_cast<int32_t>(Entries.size()), true);
+        Occupy(e, static_cast<int32_t>(Entries.size()));
         if (OnRows) {
-            MarkEdges(e, true);
+            MarkEdges(e);
         } else {
             // Findings can be kept for restoring only when every one of them is up to date.
             Logging = ToRefresh.empty() && FoundForWidth >= 0;
@@ -267,7 +268,7 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
         }
     }
     if (OnRows && FoundForWidth >= 0) {
-        FindInRows(e.Row[0], e.Row[1]);
+        FindInRows(e.Row[0], e.Row[1], &e);
     }
     return true;
 }
@@ -293,10 +294,10 @@ void CentreFillLattice::RemoveLast()
             }
         }
     } else if (OnRows) {
-        Occupy(e, -1, false);
-        MarkEdges(e, false);
+        Occupy(e, -1);
+        MarkEdges(e);
     } else {
-        Occupy(e, -1, false);
+        Occupy(e, -1);
         if (e.UndoFrom >= 0) {
             for (auto item = Undo.begin() + e.UndoFrom; item != Undo.end(); ++item) {
                 for (std::size_t s = 0; s < CornerScans.size(); ++s) {
@@ -312,11 +313,10 @@ void CentreFillLattice::RemoveLast()
     }
     CountCorners(e, -1);
     Version = e.VersionBefore;
-    const int32_t top = e.Row[0];
-    const int32_t bottom = e.Row[1];
+    const Entry removed = e;
     Entries.pop_back();
     if (OnRows && FoundForWidth >= 0) {
-        FindInRows(top, bottom);
+        FindInRows(removed.Row[0], removed.Row[1], &removed);
     }
 }
 
@@ -346,7 +346,8 @@ std::size_t CentreFillLattice::PointSlot(int32_t column, int32_t row) const
            static_cast<std::size_t>(column);
 }
 
-void CentreFillLattice::Occupy(const Entry& e, int32_t owner, bool take)
+// The record's cells are free when it comes and its own when it goes: their bits are toggled.
+void CentreFillLattice::Occupy(const Entry& e, int32_t owner)
 {
     const auto first = static_cast<uint32_t>(e.Column[0]);
     const auto last = static_cast<uint32_t>(e.Column[1] - 1);
@@ -357,7 +358,7 @@ void CentreFillLattice::Occupy(const Entry& e, int32_t owner, bool take)
         uint64_t* words = RowWords(e.Row[0]);
         for (int32_t row = e.Row[0]; row < e.Row[1]; ++row, cells += Columns, ++words) {
             std::fill(cells + e.Column[0], cells + e.Column[1], owner);
-            *words = take ? (*words | mask) : (*words & ~mask);
+            *words ^= mask;
         }
         return;
     }
@@ -368,7 +369,7 @@ void CentreFillLattice::Occupy(const Entry& e, int32_t owner, bool take)
         for (uint32_t w = first / WordBits; w <= last / WordBits; ++w) {
             const uint64_t mask = WordMask(w == first / WordBits ? first % WordBits : 0,
                                            w == last / WordBits ? last % WordBits : WordBits - 1);
-            words[w] = take ? (words[w] | mask) : (words[w] & ~mask);
+            words[w] ^= mask;
         }
     }
 }
@@ -665,7 +666,7 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
             FoundForWidth = PW;
             FoundForHeight = PH;
             FindInside(PW, PH);
-            FindInRows(0, Rows);
+            FindInRows(0, Rows, nullptr);
         }
         ToRefresh.clear();
         return;
@@ -924,31 +925,30 @@ template <std::size_t S> uint8_t CentreFillLattice::Find(const Entry& a, int32_t
 
 // ---- findings from row masks -------------------------------------------------------------------------
 
-void CentreFillLattice::MarkEdges(const Entry& e, bool take)
+// Records do not overlap, so each of a record's edge cells and corners has its bit to itself: set
+// when it comes and cleared when it goes, by the same toggle.
+void CentreFillLattice::MarkEdges(const Entry& e)
 {
     const auto first = static_cast<uint32_t>(e.Column[0]);
     const auto last = static_cast<uint32_t>(e.Column[1] - 1);
     const uint64_t across = WordMask(first, last);
     const uint64_t leftBit = uint64_t{1} << first;
     const uint64_t rightBit = uint64_t{1} << last;
-    const auto apply = [take](uint64_t& word, uint64_t bits) {
-        word = take ? (word | bits) : (word & ~bits);
-    };
-    apply(EdgeRows[static_cast<std::size_t>(e.Row[0])].Top, across);
-    apply(EdgeRows[static_cast<std::size_t>(e.Row[1] - 1)].Bottom, across);
+    EdgeCells* edges = EdgeRows.data();
+    edges[e.Row[0]].Top ^= across;
+    edges[e.Row[1] - 1].Bottom ^= across;
     for (int32_t row = e.Row[0]; row < e.Row[1]; ++row) {
-        EdgeCells& edges = EdgeRows[static_cast<std::size_t>(row)];
-        apply(edges.Left, leftBit);
-        apply(edges.Right, rightBit);
+        edges[row].Left ^= leftBit;
+        edges[row].Right ^= rightBit;
     }
     const uint64_t leftPoint = uint64_t{1} << e.Column[0];
     const uint64_t rightPoint = uint64_t{1} << e.Column[1];
     std::array<uint64_t, 4>& top = CornerRows[static_cast<std::size_t>(e.Row[0])];
     std::array<uint64_t, 4>& bottom = CornerRows[static_cast<std::size_t>(e.Row[1])];
-    apply(top[static_cast<std::size_t>(RecordCorner::TopLeft)], leftPoint);
-    apply(top[static_cast<std::size_t>(RecordCorner::TopRight)], rightPoint);
-    apply(bottom[static_cast<std::size_t>(RecordCorner::BottomLeft)], leftPoint);
-    apply(bottom[static_cast<std::size_t>(RecordCorner::BottomRight)], rightPoint);
+    top[static_cast<std::size_t>(RecordCorner::TopLeft)] ^= leftPoint;
+    top[static_cast<std::size_t>(RecordCorner::TopRight)] ^= rightPoint;
+    bottom[static_cast<std::size_t>(RecordCorner::BottomLeft)] ^= leftPoint;
+    bottom[static_cast<std::size_t>(RecordCorner::BottomRight)] ^= rightPoint;
 }
 
 // The lattice points strictly inside the patch, where alone the scanners look.
@@ -977,41 +977,73 @@ void CentreFillLattice::FindInside(int32_t PW, int32_t PH)
 // beyond P (up and right of P for the top-right scanner) has that cell in its edge row when it lies
 // across A's edge line, and in its edge column when it stands against A's side; and no record may
 // have the corner a paver in the open quadrant would have at P.
-void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow)
+// With a record, the rows are those of the record that came or went: between its top and bottom rows
+// only the cells of its sides changed, and with them only the against vertices of a record with a
+// corner at the foot of either side.
+void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entry* record)
 {
+    const bool sidesBetween = record != nullptr;
+    const uint64_t leftSide = sidesBetween ? uint64_t{1} << record->Column[0] : 0;
+    const uint64_t rightSide = sidesBetween ? uint64_t{1} << record->Column[1] : 0;
     constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
     constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
     constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
     constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
+    const int32_t recordTop = firstRow;
+    const int32_t recordBottom = lastRow;
     firstRow = std::max(firstRow, InsideTop);
     lastRow = std::min(lastRow, InsideBottom);
+    // Read once into locals: the stores below could otherwise be taken to change them.
+    const uint64_t inside = InsideColumns;
+    const int32_t rows = Rows;
+    const EdgeCells* edges = EdgeRows.data();
+    const std::array<uint64_t, 4>* cornerRows = CornerRows.data();
+    std::array<uint64_t, 8>* vertexRows = VertexRows.data();
+    uint64_t* vertexRowsAny = VertexRowsAny.data();
     for (int32_t row = firstRow; row <= lastRow; ++row) {
-        const std::array<uint64_t, 4>& corners = CornerRows[static_cast<std::size_t>(row)];
+        const std::array<uint64_t, 4> corners = cornerRows[row];
+        const bool between = sidesBetween && row != recordTop && row != recordBottom;
+        if (between &&
+            (((corners[TR] | corners[BR]) & leftSide) | ((corners[BL] | corners[TL]) & rightSide)) == 0) {
+            continue;
+        }
         // Cell c of a row lies right of point c, so the cells left of the points are shifted up one.
-        const EdgeCells above = row > 0 ? EdgeRows[static_cast<std::size_t>(row - 1)] : EdgeCells{};
-        const EdgeCells below = row < Rows ? EdgeRows[static_cast<std::size_t>(row)] : EdgeCells{};
-        const uint64_t inside = InsideColumns;
-        // Per scanner, its across and against vertices, as CornerScans types them.
-        FindChanged<0>(row, corners[TR] & above.Bottom & ~corners[TL] & inside,
-                       corners[TR] & above.Left & ~corners[BR] & inside);
-        FindChanged<1>(row, corners[BR] & below.Top & ~corners[BL] & inside,
-                       corners[BR] & below.Left & ~corners[TR] & inside);
-        FindChanged<2>(row, corners[BL] & (below.Top << 1) & ~corners[BR] & inside,
-                       corners[BL] & (below.Right << 1) & ~corners[TL] & inside);
-        FindChanged<3>(row, corners[TL] & (above.Bottom << 1) & ~corners[TR] & inside,
-                       corners[TL] & (above.Right << 1) & ~corners[BL] & inside);
+        const EdgeCells above = row > 0 ? edges[row - 1] : EdgeCells{};
+        const EdgeCells below = row < rows ? edges[row] : EdgeCells{};
+        std::array<uint64_t, 8>& was = vertexRows[row];
+        // By type, from 1, as CornerScans gives each scanner its across and against types.
+        std::array<uint64_t, 8> now = was;
+        now[7] = corners[TR] & above.Left & ~corners[BR] & inside;
+        now[6] = corners[BR] & below.Left & ~corners[TR] & inside;
+        now[2] = corners[BL] & (below.Right << 1) & ~corners[TL] & inside;
+        now[3] = corners[TL] & (above.Right << 1) & ~corners[BL] & inside;
+        if (!between) {
+            now[0] = corners[TR] & above.Bottom & ~corners[TL] & inside;
+            now[1] = corners[BR] & below.Top & ~corners[BL] & inside;
+            now[5] = corners[BL] & (below.Top << 1) & ~corners[BR] & inside;
+            now[4] = corners[TL] & (above.Bottom << 1) & ~corners[TR] & inside;
+        }
+        const std::array<uint64_t, 4> changed = {
+            (now[0] ^ was[0]) | (now[7] ^ was[7]), (now[1] ^ was[1]) | (now[6] ^ was[6]),
+            (now[5] ^ was[5]) | (now[2] ^ was[2]), (now[4] ^ was[4]) | (now[3] ^ was[3])};
+        was = now;
+        vertexRowsAny[row] = now[0] | now[1] | now[2] | now[3] | now[4] | now[5] | now[6] | now[7];
+        if ((changed[0] | changed[1] | changed[2] | changed[3]) != 0) {
+            FindChanged<0>(row, changed[0], now);
+            FindChanged<1>(row, changed[1], now);
+            FindChanged<2>(row, changed[2], now);
+            FindChanged<3>(row, changed[3], now);
+        }
     }
 }
 
-template <std::size_t S> void CentreFillLattice::FindChanged(int32_t row, uint64_t across, uint64_t against)
+// The findings of the records whose scanned corner lies where the scanner's vertices changed.
+template <std::size_t S>
+void CentreFillLattice::FindChanged(int32_t row, uint64_t changed, const std::array<uint64_t, 8>& now)
 {
     constexpr CornerScan scan = CornerScans[S];
-    std::array<uint64_t, 8>& vertices = VertexRows[static_cast<std::size_t>(row)];
-    uint64_t& acrossWas = vertices[static_cast<std::size_t>(scan.AcrossType - 1)];
-    uint64_t& againstWas = vertices[static_cast<std::size_t>(scan.AgainstType - 1)];
-    const uint64_t changed = (across ^ acrossWas) | (against ^ againstWas);
-    acrossWas = across;
-    againstWas = against;
+    const uint64_t across = now[static_cast<std::size_t>(scan.AcrossType - 1)];
+    const uint64_t against = now[static_cast<std::size_t>(scan.AgainstType - 1)];
     for (uint64_t bits = changed; bits != 0; bits &= bits - 1) {
         const int32_t column = std::countr_zero(bits);
         // A is the record with the scanned corner at the point: it owns the cell on the corner's
@@ -1137,32 +1169,123 @@ bool CentreFillLattice::ReadToDeadVertex(int16_t W, int16_t H, int32_t across, i
     return false;
 }
 
-bool CentreFillLattice::AnyDeadVertex(int16_t W, int16_t H, std::size_t& read)
+void CentreFillLattice::ReadyForDeadEnds(int16_t W, int16_t H, int32_t& across, int32_t& down)
 {
-    for (const LatticeDeadEndAnswer& answer : LatticeDeadEndAnswers) {
-        if (answer.Version == Version && answer.PatchWidth == FoundForWidth &&
-            answer.PatchHeight == FoundForHeight && answer.Width == W && answer.Height == H) {
-            read = answer.Read;
-            return answer.Dead;
-        }
-    }
-    const int32_t across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
-    const int32_t down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+    down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
     // Every vertex lies at or right of and below the origin, and a size is under 2^15.
     constexpr int64_t Reach = int64_t{1} << 15;
     FarFromRim = OriginX - Reach >= std::numeric_limits<int32_t>::min() &&
                  OriginY - Reach >= std::numeric_limits<int32_t>::min();
-    std::size_t position = 0;
+}
+
+bool CentreFillLattice::AnyDeadVertex(int16_t W, int16_t H)
+{
+    for (const LatticeDeadEndAnswer& answer : LatticeDeadEndAnswers) {
+        if (answer.Version == Version && answer.PatchWidth == FoundForWidth &&
+            answer.PatchHeight == FoundForHeight && answer.Width == W && answer.Height == H) {
+            return answer.Dead;
+        }
+    }
+    int32_t across = 0;
+    int32_t down = 0;
+    ReadyForDeadEnds(W, H, across, down);
     const Entry* added = AddedToLiveList(W, H);
-    const bool dead = ReadToDeadVertex<0>(W, H, across, down, added, position) ||
-                      ReadToDeadVertex<1>(W, H, across, down, added, position) ||
-                      ReadToDeadVertex<2>(W, H, across, down, added, position) ||
-                      ReadToDeadVertex<3>(W, H, across, down, added, position);
+    bool dead = false;
+    if (OnRows && FarFromRim && added != nullptr) {
+        dead = AnyDeadVertexNear(*added, W, H, across, down);
+    } else {
+        std::size_t position = 0;
+        dead = ReadToDeadVertex<0>(W, H, across, down, added, position) ||
+               ReadToDeadVertex<1>(W, H, across, down, added, position) ||
+               ReadToDeadVertex<2>(W, H, across, down, added, position) ||
+               ReadToDeadVertex<3>(W, H, across, down, added, position);
+    }
     LatticeDeadEndAnswer& answer = LatticeDeadEndAnswers[NextLatticeDeadEndAnswer];
     NextLatticeDeadEndAnswer = (NextLatticeDeadEndAnswer + 1) % LatticeDeadEndAnswers.size();
-    answer = LatticeDeadEndAnswer{Version, FoundForWidth, FoundForHeight, W, H, dead, position};
-    read = position;
+    answer = LatticeDeadEndAnswer{Version, FoundForWidth, FoundForHeight, W, H, dead};
     return dead;
+}
+
+std::size_t CentreFillLattice::DeadEndRead(int16_t W, int16_t H)
+{
+    int32_t across = 0;
+    int32_t down = 0;
+    ReadyForDeadEnds(W, H, across, down);
+    std::size_t position = 0;
+    if (ReadToDeadVertex<0>(W, H, across, down, nullptr, position) ||
+        ReadToDeadVertex<1>(W, H, across, down, nullptr, position) ||
+        ReadToDeadVertex<2>(W, H, across, down, nullptr, position)) {
+        return position;
+    }
+    ReadToDeadVertex<3>(W, H, across, down, nullptr, position);
+    return position;
+}
+
+int32_t CentreFillLattice::VertexCount() const
+{
+    int64_t count = 0;
+    for (int32_t n : VertexCounts) {
+        count += n;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+// On the row masks the vertices that can have become dead ends are those found anew and those whose
+// reach, on the side their type opens to, meets the added record.
+bool CentreFillLattice::AnyDeadVertexNear(const Entry& added, int16_t W, int16_t H, int32_t across,
+                                          int32_t down) const
+{
+    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it.
+    const auto dead = [&](int32_t column, int32_t row, uint8_t quadrant) {
+        const auto fits = [&](int32_t a, int32_t d) {
+            return FitsAtCell((quadrant & 1) != 0 ? column - a : column, (quadrant & 2) != 0 ? row - d : row,
+                              a, d);
+        };
+        return !fits(across, down) && (W == H || !fits(down, across));
+    };
+    const int32_t reach = std::max(across, down);
+    const int32_t left = added.Column[0];
+    const int32_t right = added.Column[1];
+    const int32_t top = added.Row[0];
+    const int32_t bottom = added.Row[1];
+    // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1, one
+    // opening leftwards from left + 1 to right + reach - 1; likewise down the page.
+    const auto columns = [](int32_t first, int32_t last) {
+        first = std::max(first, 0);
+        last = std::min(last, WordBits - 1);
+        return first > last ? uint64_t{0}
+                            : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+    };
+    const std::array<uint64_t, 2> columnWindow = {columns(left - reach + 1, right - 1),
+                                                  columns(left + 1, right + reach - 1)};
+    const std::array<std::array<int32_t, 2>, 2> rowWindow = {
+        {{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
+    // Every vertex found anew lies on the record's rows, from its left side to its right.
+    const uint64_t newColumns = columns(left, right);
+    const uint64_t anyColumn = columnWindow[0] | columnWindow[1] | newColumns;
+    const int32_t firstRow = std::max(top - reach + 1, InsideTop);
+    const int32_t lastRow = std::min(bottom + reach - 1, InsideBottom);
+    for (int32_t row = firstRow; row <= lastRow; ++row) {
+        if ((VertexRowsAny[static_cast<std::size_t>(row)] & anyColumn) == 0) {
+            continue;
+        }
+        const std::array<uint64_t, 8>& v = VertexRows[static_cast<std::size_t>(row)];
+        const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
+        // Two types open into each quadrant, and the test is the quadrant's.
+        const std::array<uint64_t, 4> byQuadrant = {v[0] | v[2], v[4] | v[6], v[1] | v[3], v[5] | v[7]};
+        for (uint8_t quadrant = 0; quadrant < 4; ++quadrant) {
+            const std::array<int32_t, 2>& rows = rowWindow[(quadrant >> 1) & 1];
+            const uint64_t reaching = row >= rows[0] && row <= rows[1] ? columnWindow[quadrant & 1] : 0;
+            for (uint64_t bits = byQuadrant[quadrant] & (reaching | onRecordRows); bits != 0;
+                 bits &= bits - 1) {
+                if (dead(std::countr_zero(bits), row, quadrant)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // The last entry, when the lattice is the one before it was added with a record more, and the list

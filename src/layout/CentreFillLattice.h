@@ -103,8 +103,11 @@ public:
     // The search's own way through a step, with no vertex list built: the list ScanAll would build is
     // counted, asked whether it holds a dead end and read at one place straight from the findings.
     int32_t CountVertices(int32_t PW, int32_t PH);
-    // As IsDeadEnd on the list ScanAll would build; `read` is where its reading would stop.
-    bool AnyDeadVertex(int16_t W, int16_t H, std::size_t& read);
+    // As IsDeadEnd on the list ScanAll would build.
+    bool AnyDeadVertex(int16_t W, int16_t H);
+    // Where IsDeadEnd's reading of that list would stop.
+    std::size_t DeadEndRead(int16_t W, int16_t H);
+    int32_t VertexCount() const;
     // The vertex at a place of that list, from 0; the list must be as CountVertices last found it.
     VerticeRecord VertexAt(int32_t index) const;
     // Builds that list, as ScanAll would, into an empty list.
@@ -183,7 +186,7 @@ private:
     int32_t LatticeColumn(int64_t x) const;
     int32_t LatticeRow(int64_t y) const;
     std::size_t PointSlot(int32_t column, int32_t row) const;
-    void Occupy(const Entry& e, int32_t owner, bool take);
+    void Occupy(const Entry& e, int32_t owner);
     int32_t NextTaken(int32_t row, int32_t column, int32_t lastColumn) const;
     bool IsCellTaken(int32_t column, int32_t row) const;
     void SetFound(int32_t index, std::size_t scan, uint8_t found);
@@ -204,14 +207,17 @@ private:
     bool FitsAtPoint(const VerticeRecord& v, int32_t column, int32_t row, int16_t W, int16_t H,
                      int32_t across, int32_t down) const;
     bool FitsAtCell(int32_t firstColumn, int32_t firstRow, int32_t across, int32_t down) const;
-    void MarkEdges(const Entry& e, bool take);
-    void FindInRows(int32_t firstRow, int32_t lastRow);
-    template <std::size_t S> void FindChanged(int32_t row, uint64_t across, uint64_t against);
+    void MarkEdges(const Entry& e);
+    void FindInRows(int32_t firstRow, int32_t lastRow, const Entry* record);
+    template <std::size_t S>
+    void FindChanged(int32_t row, uint64_t changed, const std::array<uint64_t, 8>& now);
     void FindInside(int32_t PW, int32_t PH);
     template <std::size_t S>
     bool ReadToDeadVertex(int16_t W, int16_t H, int32_t across, int32_t down, const Entry* added,
                           std::size_t& read) const;
     const Entry* AddedToLiveList(int16_t W, int16_t H) const;
+    bool AnyDeadVertexNear(const Entry& added, int16_t W, int16_t H, int32_t across, int32_t down) const;
+    void ReadyForDeadEnds(int16_t W, int16_t H, int32_t& across, int32_t& down);
 
     State Status = State::Stale;
     int64_t OriginX = 0;
@@ -246,7 +252,6 @@ private:
         int16_t Width = 0;
         int16_t Height = 0;
         bool Dead = false;
-        std::size_t Read = 0;
     };
     std::array<LatticeDeadEndAnswer, 2> LatticeDeadEndAnswers;
     std::size_t NextLatticeDeadEndAnswer = 0;
@@ -273,6 +278,8 @@ private:
     std::vector<std::array<uint64_t, 4>> CornerRows;
     // Per row of lattice points, per vertex type (from 1), the vertices the findings make there.
     std::vector<std::array<uint64_t, 8>> VertexRows;
+    std::vector<uint64_t> VertexRowsAny; // per row of points, the vertices of any type
+
     uint64_t InsideColumns = 0; // the points strictly inside the patch across, and down:
     int32_t InsideTop = 0;
     int32_t InsideBottom = -1;

@@ -637,6 +637,7 @@ int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
     }
     VerticesPending = true;
     PendingVerticesRead = 0;
+    PendingDeadEndSize.reset();
     return Lattice->CountVertices(GetPatchWidth(), GetPatchHeight());
 }
 
@@ -646,11 +647,27 @@ bool ClassCentreFill::IsDeadEndOnLattice()
     if (width <= 0 || height <= 0) {
         return IsDeadEnd();
     }
-    const bool dead = Lattice->AnyDeadVertex(width, height, PendingVerticesRead);
+    const bool dead = Lattice->AnyDeadVertex(width, height);
+    // The reading stops after the first dead vertex, found only if someone reads on.
+    PendingDeadEndSize.reset();
+    if (dead) {
+        PendingDeadEndSize = std::pair<int16_t, int16_t>{width, height};
+    } else {
+        PendingVerticesRead = static_cast<std::size_t>(Lattice->VertexCount());
+    }
     if (!VerticesPending) {
+        BuildPendingVerticesRead();
         VerticeList.GotoAfterVertices(PendingVerticesRead);
     }
     return dead;
+}
+
+void ClassCentreFill::BuildPendingVerticesRead()
+{
+    if (PendingDeadEndSize) {
+        PendingVerticesRead = Lattice->DeadEndRead(PendingDeadEndSize->first, PendingDeadEndSize->second);
+        PendingDeadEndSize.reset();
+    }
 }
 
 // Whether the list is still the one the index would build: not built yet, or built and since read
@@ -668,6 +685,7 @@ void ClassCentreFill::BuildPendingVertices()
     VerticesPending = false;
     VerticeList.NewVerticeList();
     Lattice->EmitAll(VerticeList);
+    BuildPendingVerticesRead();
     VerticeList.GotoAfterVertices(PendingVerticesRead);
     BuiltVerticesChanges = VerticeList.GetChangeCount();
 }

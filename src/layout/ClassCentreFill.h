@@ -154,6 +154,7 @@ private:
     int32_t FindVerticesForSearch(bool& onLattice);
     bool IsDeadEndOnLattice();
     void BuildPendingVertices();
+    void BuildPendingVerticesRead();
     bool VerticesAreTheLattices() const;
     void ScanCorners(const CornerScan& scan, int32_t PW, int32_t PH);
     bool IsNoPaverCornerAt(RecordCorner corner, int32_t x, int32_t y) const;
@@ -179,6 +180,8 @@ private:
     // the last dead-end test left its reading.
     bool VerticesPending = false;
     std::size_t PendingVerticesRead = 0;
+    // The dead-end size whose first dead vertex the cursor is still to be left after, if any.
+    std::optional<std::pair<int16_t, int16_t>> PendingDeadEndSize;
     uint64_t BuiltVerticesChanges = 0; // the list's change count when it was last built so
     std::unique_ptr<ClassCentreFillDisplay> Drawer;
     bool AllowPartialSolutions = false;
