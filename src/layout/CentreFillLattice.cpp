@@ -197,12 +197,15 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     WordsPerRow = (Columns + WordBits - 1) / WordBits;
     Owner.assign(static_cast<std::size_t>(columns * rows), -1);
     Occupied.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(WordsPerRow), 0);
-    // A word holds a row's points as well as its cells up to 63 cells across.
-    OnRows = columns < WordBits && std::none_of(list.begin(), list.end(), IsDummy);
+    // A word holds a row's points as well as its cells up to 63 cells across, and a column's points
+    // up to 63 cells down.
+    OnRows = columns < WordBits && rows < WordBits && std::none_of(list.begin(), list.end(), IsDummy);
     EdgeRows.assign(OnRows ? static_cast<std::size_t>(rows) : 0, EdgeCells{});
     CornerRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 4>{});
     VertexRows.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, std::array<uint64_t, 8>{});
     VertexRowsAny.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, 0);
+    RowsWithVertices = 0;
+    CornerColumns.assign(OnRows ? static_cast<std::size_t>(columns + 1) : 0, std::array<uint64_t, 4>{});
     Corners.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), std::array<int32_t, 4>{});
 
     Status = State::Current;
@@ -237,8 +240,12 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
         }
     } else {
         const bool onLattice = e.Column[0] >= 0 && e.Column[1] >= 0 && e.Row[0] >= 0 && e.Row[1] >= 0;
-        if (record.Width <= 0 || record.Height <= 0 || !onLattice ||
-            IsTaken(e.Column[0], e.Column[1], e.Row[0], e.Row[1])) {
+        if (record.Width <= 0 || record.Height <= 0 || !onLattice) {
+            return false;
+        }
+        // The search places a paver just after finding its cells free.
+        const FreeBox box{Version, e.Column[0], e.Column[1], e.Row[0], e.Row[1]};
+        if (!(LastFreeBox == box) && IsTaken(e.Column[0], e.Column[1], e.Row[0], e.Row[1])) {
             return false;
         }
         Occupy(e, static_cast<int32_t>(Entries.size()));
@@ -544,7 +551,11 @@ bool CentreFillLattice::Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const
     const auto endColumn = static_cast<int32_t>((static_cast<uint32_t>(right) + step - 1) / step);
     const auto firstRow = static_cast<int32_t>(top <= 0 ? 0 : static_cast<uint32_t>(top) / step);
     const auto endRow = static_cast<int32_t>((static_cast<uint32_t>(bottom) + step - 1) / step);
-    return IsTaken(firstColumn, endColumn, firstRow, endRow);
+    const bool taken = IsTaken(firstColumn, endColumn, firstRow, endRow);
+    if (!taken) {
+        LastFreeBox = FreeBox{Version, firstColumn, endColumn, firstRow, endRow};
+    }
+    return taken;
 }
 
 // Whether any cell of the block, clipped to the lattice, is occupied; the ends are exclusive.
@@ -949,6 +960,14 @@ void CentreFillLattice::MarkEdges(const Entry& e)
     top[static_cast<std::size_t>(RecordCorner::TopRight)] ^= rightPoint;
     bottom[static_cast<std::size_t>(RecordCorner::BottomLeft)] ^= leftPoint;
     bottom[static_cast<std::size_t>(RecordCorner::BottomRight)] ^= rightPoint;
+    const uint64_t topPoint = uint64_t{1} << e.Row[0];
+    const uint64_t bottomPoint = uint64_t{1} << e.Row[1];
+    std::array<uint64_t, 4>& left = CornerColumns[static_cast<std::size_t>(e.Column[0])];
+    std::array<uint64_t, 4>& right = CornerColumns[static_cast<std::size_t>(e.Column[1])];
+    left[static_cast<std::size_t>(RecordCorner::TopLeft)] ^= topPoint;
+    right[static_cast<std::size_t>(RecordCorner::TopRight)] ^= topPoint;
+    left[static_cast<std::size_t>(RecordCorner::BottomLeft)] ^= bottomPoint;
+    right[static_cast<std::size_t>(RecordCorner::BottomRight)] ^= bottomPoint;
 }
 
 // The lattice points strictly inside the patch, where alone the scanners look.
@@ -982,17 +1001,25 @@ void CentreFillLattice::FindInside(int32_t PW, int32_t PH)
 // corner at the foot of either side.
 void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entry* record)
 {
-    const bool sidesBetween = record != nullptr;
-    const uint64_t leftSide = sidesBetween ? uint64_t{1} << record->Column[0] : 0;
-    const uint64_t rightSide = sidesBetween ? uint64_t{1} << record->Column[1] : 0;
     constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
     constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
     constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
     constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
-    const int32_t recordTop = firstRow;
-    const int32_t recordBottom = lastRow;
     firstRow = std::max(firstRow, InsideTop);
     lastRow = std::min(lastRow, InsideBottom);
+    if (firstRow > lastRow) {
+        return;
+    }
+    // The rows to look at, one bit each.
+    uint64_t rowsToFind = WordMask(static_cast<uint32_t>(firstRow), static_cast<uint32_t>(lastRow));
+    uint64_t sideRows = 0; // rows where only the against vertices can have changed
+    if (record != nullptr) {
+        const std::array<uint64_t, 4>& left = CornerColumns[static_cast<std::size_t>(record->Column[0])];
+        const std::array<uint64_t, 4>& right = CornerColumns[static_cast<std::size_t>(record->Column[1])];
+        const uint64_t ends = (uint64_t{1} << record->Row[0]) | (uint64_t{1} << record->Row[1]);
+        sideRows = rowsToFind & ~ends;
+        rowsToFind &= ends | left[TR] | left[BR] | right[TL] | right[BL];
+    }
     // Read once into locals: the stores below could otherwise be taken to change them.
     const uint64_t inside = InsideColumns;
     const int32_t rows = Rows;
@@ -1000,13 +1027,11 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
     const std::array<uint64_t, 4>* cornerRows = CornerRows.data();
     std::array<uint64_t, 8>* vertexRows = VertexRows.data();
     uint64_t* vertexRowsAny = VertexRowsAny.data();
-    for (int32_t row = firstRow; row <= lastRow; ++row) {
+    uint64_t rowsWithVertices = RowsWithVertices;
+    for (; rowsToFind != 0; rowsToFind &= rowsToFind - 1) {
+        const int32_t row = std::countr_zero(rowsToFind);
+        const bool between = ((sideRows >> row) & 1) != 0;
         const std::array<uint64_t, 4> corners = cornerRows[row];
-        const bool between = sidesBetween && row != recordTop && row != recordBottom;
-        if (between &&
-            (((corners[TR] | corners[BR]) & leftSide) | ((corners[BL] | corners[TL]) & rightSide)) == 0) {
-            continue;
-        }
         // Cell c of a row lies right of point c, so the cells left of the points are shifted up one.
         const EdgeCells above = row > 0 ? edges[row - 1] : EdgeCells{};
         const EdgeCells below = row < rows ? edges[row] : EdgeCells{};
@@ -1028,6 +1053,9 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
             (now[5] ^ was[5]) | (now[2] ^ was[2]), (now[4] ^ was[4]) | (now[3] ^ was[3])};
         was = now;
         vertexRowsAny[row] = now[0] | now[1] | now[2] | now[3] | now[4] | now[5] | now[6] | now[7];
+        const uint64_t rowBit = uint64_t{1} << row;
+        rowsWithVertices =
+            vertexRowsAny[row] != 0 ? (rowsWithVertices | rowBit) : (rowsWithVertices & ~rowBit);
         if ((changed[0] | changed[1] | changed[2] | changed[3]) != 0) {
             FindChanged<0>(row, changed[0], now);
             FindChanged<1>(row, changed[1], now);
@@ -1035,6 +1063,7 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
             FindChanged<3>(row, changed[3], now);
         }
     }
+    RowsWithVertices = rowsWithVertices;
 }
 
 // The findings of the records whose scanned corner lies where the scanner's vertices changed.
@@ -1266,7 +1295,13 @@ bool CentreFillLattice::AnyDeadVertexNear(const Entry& added, int16_t W, int16_t
     const uint64_t anyColumn = columnWindow[0] | columnWindow[1] | newColumns;
     const int32_t firstRow = std::max(top - reach + 1, InsideTop);
     const int32_t lastRow = std::min(bottom + reach - 1, InsideBottom);
-    for (int32_t row = firstRow; row <= lastRow; ++row) {
+    if (firstRow > lastRow) {
+        return false;
+    }
+    uint64_t rowsToLook =
+        RowsWithVertices & WordMask(static_cast<uint32_t>(firstRow), static_cast<uint32_t>(lastRow));
+    for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
+        const int32_t row = std::countr_zero(rowsToLook);
         if ((VertexRowsAny[static_cast<std::size_t>(row)] & anyColumn) == 0) {
             continue;
         }

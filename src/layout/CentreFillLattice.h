@@ -255,6 +255,18 @@ private:
     };
     std::array<LatticeDeadEndAnswer, 2> LatticeDeadEndAnswers;
     std::size_t NextLatticeDeadEndAnswer = 0;
+    // The last block of cells Clash found free, and on which lattice (Version).
+    struct FreeBox
+    {
+        uint64_t Version = 0;
+        int32_t FirstColumn = 0;
+        int32_t EndColumn = 0;
+        int32_t FirstRow = 0;
+        int32_t EndRow = 0;
+
+        bool operator==(const FreeBox&) const = default;
+    };
+    mutable FreeBox LastFreeBox;
     // No vertex lies so close to the 32-bit rim that placing a paver there could pass it.
     bool FarFromRim = false;
 
@@ -279,6 +291,9 @@ private:
     // Per row of lattice points, per vertex type (from 1), the vertices the findings make there.
     std::vector<std::array<uint64_t, 8>> VertexRows;
     std::vector<uint64_t> VertexRowsAny; // per row of points, the vertices of any type
+    uint64_t RowsWithVertices = 0;       // one bit per row of points with a vertex in it
+    // Per column of points, one bit per row: a record's left (right) corner there, top or bottom.
+    std::vector<std::array<uint64_t, 4>> CornerColumns;
 
     uint64_t InsideColumns = 0; // the points strictly inside the patch across, and down:
     int32_t InsideTop = 0;
