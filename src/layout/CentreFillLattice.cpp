@@ -1098,11 +1098,7 @@ int32_t CentreFillLattice::CountVertices(int32_t PW, int32_t PH)
     if (PW != FoundForWidth || PH != FoundForHeight || !ToRefresh.empty()) {
         Refresh(PW, PH);
     }
-    int64_t count = 0;
-    for (int32_t n : VertexCounts) {
-        count += n;
-    }
-    return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+    return VertexCount();
 }
 
 void CentreFillLattice::EmitAll(ClassVertice& vertices)

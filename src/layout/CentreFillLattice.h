@@ -107,6 +107,7 @@ public:
     bool AnyDeadVertex(int16_t W, int16_t H);
     // Where IsDeadEnd's reading of that list would stop.
     std::size_t DeadEndRead(int16_t W, int16_t H);
+    // The vertices of that list.
     int32_t VertexCount() const;
     // The vertex at a place of that list, from 0; the list must be as CountVertices last found it.
     VerticeRecord VertexAt(int32_t index) const;
@@ -270,11 +271,11 @@ private:
     // No vertex lies so close to the 32-bit rim that placing a paver there could pass it.
     bool FarFromRim = false;
 
-    // Where the lattice is at most a word wide and holds no dummy block, as a Run's sections are,
-    // the findings are made from row masks instead: a vertex is a corner of one record whose cell
-    // beyond is the edge cell of another in the scanner's way, with no record's corner of the
-    // quadrant's kind at it. Adding or taking back a record makes the masks of its rows again and
-    // changes just the findings that differ, with nothing to mark, log or restore.
+    // Where the lattice's points fit a word across and down and it holds no dummy block, as a Run's
+    // sections do, the findings are made from row masks instead: a vertex is a corner of one record whose
+    // cell beyond is the edge cell of another in the scanner's way, with no record's corner of the quadrant's
+    // kind at it. Adding or taking back a record makes the masks of its rows again and changes just the
+    // findings that differ, with nothing to mark, log or restore.
     bool OnRows = false;
     // Per lattice row, one bit per cell: cells in the top (bottom) row or left (right) column of
     // their record.
@@ -292,7 +293,7 @@ private:
     std::vector<std::array<uint64_t, 8>> VertexRows;
     std::vector<uint64_t> VertexRowsAny; // per row of points, the vertices of any type
     uint64_t RowsWithVertices = 0;       // one bit per row of points with a vertex in it
-    // Per column of points, one bit per row: a record's left (right) corner there, top or bottom.
+    // Per column of lattice points, one bit per point: per RecordCorner, a record's corner there.
     std::vector<std::array<uint64_t, 4>> CornerColumns;
 
     uint64_t InsideColumns = 0; // the points strictly inside the patch across, and down:

@@ -357,6 +357,19 @@ std::vector<Patch> MakePatches()
              e.AddNewPerimeterPaver(200, 2400, PaverKindUserDefinedPerimeter);
              e.AddNewPerimeterPaver(1800, 600, PaverKindUserDefinedPerimeter);
          }},
+        // A Run's sections are under 64 lattice cells across and down; larger patches are
+        // followed the other way.
+        {"70 cells across, one excluded",
+         FamilyLummery,
+         {1},
+         [](ClassCentreFill& e) {
+             e.BuildRegularPerimeter(70, 3);
+             e.AddNewPerimeterPaver(6000, 400, PaverKindUserDefinedPerimeter);
+         }},
+        {"70 cells down, filled with three sizes",
+         FamilyLummery,
+         {1, 2, 3},
+         [](ClassCentreFill& e) { e.BuildRegularPerimeter(3, 70); }},
         {"a section wholly excluded",
          FamilyEssolt,
          {1},
