@@ -206,7 +206,9 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     VertexRowsAny.assign(OnRows ? static_cast<std::size_t>(rows + 1) : 0, 0);
     RowsWithVertices = 0;
     CornerColumns.assign(OnRows ? static_cast<std::size_t>(columns + 1) : 0, std::array<uint64_t, 4>{});
-    Corners.assign(static_cast<std::size_t>((columns + 1) * (rows + 1)), std::array<int32_t, 4>{});
+    // The row masks hold the corners too.
+    Corners.assign(OnRows ? 0 : static_cast<std::size_t>((columns + 1) * (rows + 1)),
+                   std::array<int32_t, 4>{});
 
     Status = State::Current;
     for (const CentreFillPaverRecord& r : list) {
@@ -225,7 +227,10 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
     e.Record = record;
     e.Column = {LatticeColumn(record.X), LatticeColumn(int64_t{record.X} + record.Width)};
     e.Row = {LatticeRow(record.Y), LatticeRow(int64_t{record.Y} + record.Height)};
-    Place(e);
+    // The row masks need neither the corners' slots nor the cells beyond them.
+    if (!OnRows) {
+        Place(e);
+    }
     if (IsDummy(record)) {
         // The row masks know no dummy: the list is laid out afresh, the other way.
         if (OnRows) {
@@ -358,6 +363,21 @@ void CentreFillLattice::Occupy(const Entry& e, int32_t owner)
 {
     const auto first = static_cast<uint32_t>(e.Column[0]);
     const auto last = static_cast<uint32_t>(e.Column[1] - 1);
+    if (OnRows) {
+        // Only the cells at a record's corners are ever asked for their owner here.
+        const uint64_t mask = WordMask(first, last);
+        uint64_t* words = RowWords(e.Row[0]);
+        for (int32_t row = e.Row[0]; row < e.Row[1]; ++row) {
+            *words++ ^= mask;
+        }
+        for (int32_t row : {e.Row[0], e.Row[1] - 1}) {
+            for (int32_t column : {e.Column[0], e.Column[1] - 1}) {
+                Owner[static_cast<std::size_t>(row) * static_cast<std::size_t>(Columns) +
+                      static_cast<std::size_t>(column)] = owner;
+            }
+        }
+        return;
+    }
     if (WordsPerRow == 1) {
         // A section is narrower than a word: one mask for every row.
         const uint64_t mask = WordMask(first, last);
@@ -415,6 +435,9 @@ bool CentreFillLattice::IsCellTaken(int32_t column, int32_t row) const
 
 void CentreFillLattice::CountCorners(const Entry& e, int32_t by)
 {
+    if (OnRows) {
+        return;
+    }
     for (std::size_t corner = 0; corner < e.CornerSlot.size(); ++corner) {
         if (e.CornerSlot[corner] >= 0) {
             Corners[static_cast<std::size_t>(e.CornerSlot[corner])][corner] += by;
@@ -602,6 +625,10 @@ std::optional<bool> CentreFillLattice::HasCorner(RecordCorner corner, int32_t x,
     const int32_t row = LatticeRow(y);
     if (column < 0 || row < 0) {
         return std::nullopt;
+    }
+    if (OnRows) {
+        return ((CornerRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(corner)] >> column) &
+                1) != 0;
     }
     return Corners[PointSlot(column, row)][static_cast<std::size_t>(corner)] > 0;
 }
@@ -1194,14 +1221,27 @@ bool CentreFillLattice::ReadToDeadVertex(int16_t W, int16_t H, int32_t across, i
     return false;
 }
 
+// Worked out once per size and lattice: every step asks.
 void CentreFillLattice::ReadyForDeadEnds(int16_t W, int16_t H, int32_t& across, int32_t& down)
 {
-    across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
-    down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
-    // Every vertex lies at or right of and below the origin, and a size is under 2^15.
-    constexpr int64_t Reach = int64_t{1} << 15;
-    FarFromRim = OriginX - Reach >= std::numeric_limits<int32_t>::min() &&
-                 OriginY - Reach >= std::numeric_limits<int32_t>::min();
+    DeadEndCells& cells = DeadEndCellsFor;
+    if (cells.Width != W || cells.Height != H || cells.Step != Step || cells.OriginX != OriginX ||
+        cells.OriginY != OriginY) {
+        cells.Width = W;
+        cells.Height = H;
+        cells.Step = Step;
+        cells.OriginX = OriginX;
+        cells.OriginY = OriginY;
+        cells.Across = (W + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+        cells.Down = (H + static_cast<int32_t>(Step) - 1) / static_cast<int32_t>(Step);
+        // Every vertex lies at or right of and below the origin, and a size is under 2^15.
+        constexpr int64_t Reach = int64_t{1} << 15;
+        cells.FarFromRim = OriginX - Reach >= std::numeric_limits<int32_t>::min() &&
+                           OriginY - Reach >= std::numeric_limits<int32_t>::min();
+    }
+    across = cells.Across;
+    down = cells.Down;
+    FarFromRim = cells.FarFromRim;
 }
 
 bool CentreFillLattice::AnyDeadVertex(int16_t W, int16_t H)

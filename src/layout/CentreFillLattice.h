@@ -270,6 +270,19 @@ private:
     mutable FreeBox LastFreeBox;
     // No vertex lies so close to the 32-bit rim that placing a paver there could pass it.
     bool FarFromRim = false;
+    // The dead-end size in cells, for a size and lattice.
+    struct DeadEndCells
+    {
+        int16_t Width = 0;
+        int16_t Height = 0;
+        int64_t Step = 0; // 0: none worked out
+        int64_t OriginX = 0;
+        int64_t OriginY = 0;
+        int32_t Across = 0;
+        int32_t Down = 0;
+        bool FarFromRim = false;
+    };
+    DeadEndCells DeadEndCellsFor;
 
     // Where the lattice's points fit a word across and down and it holds no dummy block, as a Run's
     // sections do, the findings are made from row masks instead: a vertex is a corner of one record whose
