@@ -185,7 +185,9 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
     alignas(64) std::array<uint32_t, Batch> bits{};
-    alignas(64) std::array<int32_t, Batch> kept{};
+    // Room for a whole vector past the last kept value: each half is packed in the vector unit and
+    // stored whole, the next half's values written over its unused tail.
+    alignas(64) std::array<int32_t, Batch + 16> kept{};
     const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
     const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
     // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
@@ -212,7 +214,7 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
             const __m512 product =
                 _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
             const __m512i r = _mm512_maskz_cvttps_epi32(0xFFFF, product);
-            _mm512_mask_compressstoreu_epi32(kept.data() + keptCount, in, r);
+            _mm512_storeu_si512(kept.data() + keptCount, _mm512_maskz_compress_epi32(in, r));
             keptCount += static_cast<uint32_t>(__builtin_popcount(in));
             keptMask |= static_cast<uint64_t>(in) << half;
         }
