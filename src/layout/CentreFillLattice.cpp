@@ -1257,8 +1257,8 @@ bool CentreFillLattice::AnyDeadVertex(int16_t W, int16_t H)
     ReadyForDeadEnds(W, H, across, down);
     const Entry* added = AddedToLiveList(W, H);
     bool dead = false;
-    if (OnRows && FarFromRim && added != nullptr) {
-        dead = AnyDeadVertexNear(*added, W, H, across, down);
+    if (OnRows && FarFromRim) {
+        dead = AnyDeadVertexOnRows(added, W, H, across, down);
     } else {
         std::size_t position = 0;
         dead = ReadToDeadVertex<0>(W, H, across, down, added, position) ||
@@ -1296,10 +1296,11 @@ int32_t CentreFillLattice::VertexCount() const
     return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
 }
 
-// On the row masks the vertices that can have become dead ends are those found anew and those whose
-// reach, on the side their type opens to, meets the added record.
-bool CentreFillLattice::AnyDeadVertexNear(const Entry& added, int16_t W, int16_t H, int32_t across,
-                                          int32_t down) const
+// On the row masks the vertices are read by where they lie. With a record added to a list with no dead
+// end, the vertices that can have become dead ends are those found anew and those whose reach, on the
+// side their type opens to, meets the record.
+bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16_t H, int32_t across,
+                                            int32_t down) const
 {
     // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it.
     const auto dead = [&](int32_t column, int32_t row, uint8_t quadrant) {
@@ -1309,28 +1310,37 @@ bool CentreFillLattice::AnyDeadVertexNear(const Entry& added, int16_t W, int16_t
         };
         return !fits(across, down) && (W == H || !fits(down, across));
     };
-    const int32_t reach = std::max(across, down);
-    const int32_t left = added.Column[0];
-    const int32_t right = added.Column[1];
-    const int32_t top = added.Row[0];
-    const int32_t bottom = added.Row[1];
-    // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1, one
-    // opening leftwards from left + 1 to right + reach - 1; likewise down the page.
-    const auto columns = [](int32_t first, int32_t last) {
-        first = std::max(first, 0);
-        last = std::min(last, WordBits - 1);
-        return first > last ? uint64_t{0}
-                            : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
-    };
-    const std::array<uint64_t, 2> columnWindow = {columns(left - reach + 1, right - 1),
-                                                  columns(left + 1, right + reach - 1)};
-    const std::array<std::array<int32_t, 2>, 2> rowWindow = {
-        {{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
-    // Every vertex found anew lies on the record's rows, from its left side to its right.
-    const uint64_t newColumns = columns(left, right);
+    // Without an added record every vertex is looked at.
+    std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
+    std::array<std::array<int32_t, 2>, 2> rowWindow = {
+        {{InsideTop, InsideBottom}, {InsideTop, InsideBottom}}};
+    uint64_t newColumns = 0;
+    int32_t top = 0;
+    int32_t bottom = -1;
+    int32_t firstRow = InsideTop;
+    int32_t lastRow = InsideBottom;
+    if (added != nullptr) {
+        const int32_t reach = std::max(across, down);
+        const int32_t left = added->Column[0];
+        const int32_t right = added->Column[1];
+        top = added->Row[0];
+        bottom = added->Row[1];
+        // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1,
+        // one opening leftwards from left + 1 to right + reach - 1; likewise down the page.
+        const auto columns = [](int32_t first, int32_t last) {
+            first = std::max(first, 0);
+            last = std::min(last, WordBits - 1);
+            return first > last ? uint64_t{0}
+                                : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+        };
+        columnWindow = {columns(left - reach + 1, right - 1), columns(left + 1, right + reach - 1)};
+        rowWindow = {{{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
+        // Every vertex found anew lies on the record's rows, from its left side to its right.
+        newColumns = columns(left, right);
+        firstRow = std::max(top - reach + 1, InsideTop);
+        lastRow = std::min(bottom + reach - 1, InsideBottom);
+    }
     const uint64_t anyColumn = columnWindow[0] | columnWindow[1] | newColumns;
-    const int32_t firstRow = std::max(top - reach + 1, InsideTop);
-    const int32_t lastRow = std::min(bottom + reach - 1, InsideBottom);
     if (firstRow > lastRow) {
         return false;
     }

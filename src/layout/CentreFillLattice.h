@@ -217,7 +217,7 @@ private:
     bool ReadToDeadVertex(int16_t W, int16_t H, int32_t across, int32_t down, const Entry* added,
                           std::size_t& read) const;
     const Entry* AddedToLiveList(int16_t W, int16_t H) const;
-    bool AnyDeadVertexNear(const Entry& added, int16_t W, int16_t H, int32_t across, int32_t down) const;
+    bool AnyDeadVertexOnRows(const Entry* added, int16_t W, int16_t H, int32_t across, int32_t down) const;
     void ReadyForDeadEnds(int16_t W, int16_t H, int32_t& across, int32_t& down);
 
     State Status = State::Stale;
