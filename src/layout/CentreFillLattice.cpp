@@ -146,6 +146,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
 {
     Entries.clear();
     Undo.clear();
+    RowUndo.clear();
     Version = ++LastVersion;
     ToRefresh.clear();
     EmittedVertices.clear();
@@ -280,7 +281,15 @@ bool CentreFillLattice::Add(const CentreFillPaverRecord& record)
         }
     }
     if (OnRows && FoundForWidth >= 0) {
+        // What the masks and findings were before, for taking the entry back without finding
+        // again: a take-back always undoes the last entry, so the logs are stacks.
+        Entry& added = Entries.back();
+        added.UndoFrom = static_cast<int32_t>(Undo.size());
+        added.RowUndoFrom = static_cast<int32_t>(RowUndo.size());
+        added.RowsWithVerticesBefore = RowsWithVertices;
+        LoggingRows = true;
         FindInRows(e.Row[0], e.Row[1], &e);
+        LoggingRows = false;
     }
     return true;
 }
@@ -308,6 +317,22 @@ void CentreFillLattice::RemoveLast()
     } else if (OnRows) {
         Occupy(e, -1);
         MarkEdges(e);
+        if (e.RowUndoFrom >= 0) {
+            for (auto item = RowUndo.rbegin(); item != RowUndo.rend() - e.RowUndoFrom; ++item) {
+                VertexRows[static_cast<std::size_t>(item->Row)] = item->Vertices;
+                VertexRowsAny[static_cast<std::size_t>(item->Row)] = item->Any;
+            }
+            RowsWithVertices = e.RowsWithVerticesBefore;
+            RowUndo.resize(static_cast<std::size_t>(e.RowUndoFrom));
+            for (auto item = Undo.rbegin(); item != Undo.rend() - e.UndoFrom; ++item) {
+                for (std::size_t s = 0; s < CornerScans.size(); ++s) {
+                    if ((item->Scans & (1U << s)) != 0) {
+                        SetFound(item->Owner, s, item->Found[s]);
+                    }
+                }
+            }
+            Undo.resize(static_cast<std::size_t>(e.UndoFrom));
+        }
     } else {
         Occupy(e, -1);
         if (e.UndoFrom >= 0) {
@@ -327,7 +352,7 @@ void CentreFillLattice::RemoveLast()
     Version = e.VersionBefore;
     const Entry removed = e;
     Entries.pop_back();
-    if (OnRows && FoundForWidth >= 0) {
+    if (OnRows && FoundForWidth >= 0 && removed.RowUndoFrom < 0) {
         FindInRows(removed.Row[0], removed.Row[1], &removed);
     }
 }
@@ -703,6 +728,13 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
         if (PW != FoundForWidth || PH != FoundForHeight) {
             FoundForWidth = PW;
             FoundForHeight = PH;
+            // What was logged belongs to the old patch.
+            Undo.clear();
+            RowUndo.clear();
+            for (Entry& e : Entries) {
+                e.UndoFrom = -1;
+                e.RowUndoFrom = -1;
+            }
             FindInside(PW, PH);
             FindInRows(0, Rows, nullptr);
         }
@@ -1078,17 +1110,21 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
         const std::array<uint64_t, 4> changed = {
             (now[0] ^ was[0]) | (now[7] ^ was[7]), (now[1] ^ was[1]) | (now[6] ^ was[6]),
             (now[5] ^ was[5]) | (now[2] ^ was[2]), (now[4] ^ was[4]) | (now[3] ^ was[3])};
+        if ((changed[0] | changed[1] | changed[2] | changed[3]) == 0) {
+            continue;
+        }
+        if (LoggingRows) {
+            RowUndo.push_back(RowUndoItem{row, was, vertexRowsAny[row]});
+        }
         was = now;
         vertexRowsAny[row] = now[0] | now[1] | now[2] | now[3] | now[4] | now[5] | now[6] | now[7];
         const uint64_t rowBit = uint64_t{1} << row;
         rowsWithVertices =
             vertexRowsAny[row] != 0 ? (rowsWithVertices | rowBit) : (rowsWithVertices & ~rowBit);
-        if ((changed[0] | changed[1] | changed[2] | changed[3]) != 0) {
-            FindChanged<0>(row, changed[0], now);
-            FindChanged<1>(row, changed[1], now);
-            FindChanged<2>(row, changed[2], now);
-            FindChanged<3>(row, changed[3], now);
-        }
+        FindChanged<0>(row, changed[0], now);
+        FindChanged<1>(row, changed[1], now);
+        FindChanged<2>(row, changed[2], now);
+        FindChanged<3>(row, changed[3], now);
     }
     RowsWithVertices = rowsWithVertices;
 }
@@ -1112,6 +1148,11 @@ void CentreFillLattice::FindChanged(int32_t row, uint64_t changed, const std::ar
         const int32_t owner = Owner[static_cast<std::size_t>(ownerRow) * static_cast<std::size_t>(Columns) +
                                     static_cast<std::size_t>(ownerColumn)];
         if (owner >= 0) {
+            // The entry being added had found nothing before.
+            if (LoggingRows && static_cast<std::size_t>(owner) + 1 != Entries.size()) {
+                Undo.push_back(UndoItem{owner, static_cast<uint8_t>(1U << S),
+                                        Entries[static_cast<std::size_t>(owner)].Found});
+            }
             SetFound(owner, S,
                      static_cast<uint8_t>(((across >> column) & 1) | (((against >> column) & 1) << 1)));
         }

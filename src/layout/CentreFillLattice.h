@@ -138,6 +138,10 @@ private:
         int32_t UndoFrom = -1;
         uint64_t VersionBefore = 0; // the lattice's Version before the entry was added
         uint64_t RefreshedIn = 0;   // the Version its findings were last made in
+        // On row masks: where this entry's part of RowUndo starts, or -1 when taking it back must
+        // find again; and the rows holding vertices before it came.
+        int32_t RowUndoFrom = -1;
+        uint64_t RowsWithVerticesBefore = 0;
     };
 
     // A dead-end answer for one lattice and vertex list. A take-back brings the search to the very
@@ -305,7 +309,16 @@ private:
     // Per row of lattice points, per vertex type (from 1), the vertices the findings make there.
     std::vector<std::array<uint64_t, 8>> VertexRows;
     std::vector<uint64_t> VertexRowsAny; // per row of points, the vertices of any type
-    uint64_t RowsWithVertices = 0;       // one bit per row of points with a vertex in it
+    // A row of vertex masks as it was before an entry was added. Its findings go to Undo.
+    struct RowUndoItem
+    {
+        int32_t Row;
+        std::array<uint64_t, 8> Vertices;
+        uint64_t Any;
+    };
+    std::vector<RowUndoItem> RowUndo;
+    bool LoggingRows = false;      // FindInRows writes what it changes to RowUndo and Undo
+    uint64_t RowsWithVertices = 0; // one bit per row of points with a vertex in it
     // Per column of lattice points, one bit per point: per RecordCorner, a record's corner there.
     std::vector<std::array<uint64_t, 4>> CornerColumns;
 
