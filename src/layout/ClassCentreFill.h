@@ -182,7 +182,7 @@ private:
     std::size_t PendingVerticesRead = 0;
     // The dead-end size whose first dead vertex the cursor is still to be left after, if any.
     std::optional<std::pair<int16_t, int16_t>> PendingDeadEndSize;
-    uint64_t BuiltVerticesChanges = 0; // the list's change count when it was last built so
+    uint64_t BuiltVerticesChanges = 0; // the list's change count just after it was built from the index
     std::unique_ptr<ClassCentreFillDisplay> Drawer;
     bool AllowPartialSolutions = false;
     bool ThinClient = false;
