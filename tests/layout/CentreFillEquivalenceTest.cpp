@@ -427,6 +427,41 @@ TEST(CentreFillEquivalenceTest, HandBuiltPatchesOnAndOffTheLatticeFillAlike)
     }
 }
 
+// Both engines on a patch, each in a world of its own on the same seed, after the first `steps` steps
+// of its fill (with none, as built).
+struct EnginesOnPatch
+{
+    EnginesOnPatch(const Patch& p, uint64_t seed, int steps) : LiteralWorld(seed), FastWorld(seed)
+    {
+        Defined = LiteralWorld.Define(p.Family, p.Used, 3000, 3000) &&
+                  FastWorld.Define(p.Family, p.Used, 3000, 3000);
+        if (!Defined) {
+            return;
+        }
+        Literal = LiteralWorld.MakeLiteralEngine();
+        Fast = FastWorld.MakeEngine();
+        for (auto [world, engine] :
+             {std::pair{&LiteralWorld, Literal.get()}, std::pair{&FastWorld, Fast.get()}}) {
+            engine->ThinClientOperation(true);
+            p.Build(*engine);
+            if (steps > 0) {
+                world->Headless.Events.OnTurn = [world, steps](int turn) {
+                    if (turn == steps) {
+                        world->World.TheSolution.FlagHandler.SetAsyncStopFlagState();
+                    }
+                };
+                engine->CentreFill();
+            }
+        }
+    }
+
+    FillWorld LiteralWorld;
+    FillWorld FastWorld;
+    bool Defined = false;
+    std::unique_ptr<ClassCentreFill> Literal;
+    std::unique_ptr<ClassCentreFill> Fast;
+};
+
 // Questions the search never asks as well as those it does: boxes off the lattice, reaching past
 // the patch, without area or turned inside out, and corners everywhere, on each patch before and
 // after some steps of its fill.
@@ -436,25 +471,10 @@ TEST(CentreFillEquivalenceTest, ClashTestAndCornerLookupsGiveTheSameAnswers)
     for (const Patch& p : MakePatches()) {
         for (int steps : {0, 40}) {
             SCOPED_TRACE(::testing::Message() << p.Name << ", after " << steps << " steps");
-            FillWorld literalWorld(7);
-            FillWorld fastWorld(7);
-            ASSERT_TRUE(literalWorld.Define(p.Family, p.Used, 3000, 3000));
-            ASSERT_TRUE(fastWorld.Define(p.Family, p.Used, 3000, 3000));
-            std::unique_ptr<ClassCentreFill> literal = literalWorld.MakeLiteralEngine();
-            std::unique_ptr<ClassCentreFill> fast = fastWorld.MakeEngine();
-            for (auto [world, engine] :
-                 {std::pair{&literalWorld, literal.get()}, std::pair{&fastWorld, fast.get()}}) {
-                engine->ThinClientOperation(true);
-                p.Build(*engine);
-                if (steps > 0) {
-                    world->Headless.Events.OnTurn = [world, steps](int turn) {
-                        if (turn == steps) {
-                            world->World.TheSolution.FlagHandler.SetAsyncStopFlagState();
-                        }
-                    };
-                    engine->CentreFill();
-                }
-            }
+            EnginesOnPatch engines(p, 7, steps);
+            ASSERT_TRUE(engines.Defined);
+            ClassCentreFill* literal = engines.Literal.get();
+            ClassCentreFill* fast = engines.Fast.get();
             ASSERT_EQ(ReadPatch(*fast), ReadPatch(*literal));
 
             // Round every patch's frame, which all lie within (-1000, 2400) both ways.
@@ -506,25 +526,10 @@ TEST(CentreFillEquivalenceTest, DeadEndQuestionsAskedAgainAnswerAndReadAlike)
     for (const Patch& p : MakePatches()) {
         for (int steps : {0, 7, 40}) {
             SCOPED_TRACE(::testing::Message() << p.Name << ", after " << steps << " steps");
-            FillWorld literalWorld(11);
-            FillWorld fastWorld(11);
-            ASSERT_TRUE(literalWorld.Define(p.Family, p.Used, 3000, 3000));
-            ASSERT_TRUE(fastWorld.Define(p.Family, p.Used, 3000, 3000));
-            std::unique_ptr<ClassCentreFill> literal = literalWorld.MakeLiteralEngine();
-            std::unique_ptr<ClassCentreFill> fast = fastWorld.MakeEngine();
-            for (auto [world, engine] :
-                 {std::pair{&literalWorld, literal.get()}, std::pair{&fastWorld, fast.get()}}) {
-                engine->ThinClientOperation(true);
-                p.Build(*engine);
-                if (steps > 0) {
-                    world->Headless.Events.OnTurn = [world, steps](int turn) {
-                        if (turn == steps) {
-                            world->World.TheSolution.FlagHandler.SetAsyncStopFlagState();
-                        }
-                    };
-                    engine->CentreFill();
-                }
-            }
+            EnginesOnPatch engines(p, 11, steps);
+            ASSERT_TRUE(engines.Defined);
+            ClassCentreFill* literal = engines.Literal.get();
+            ClassCentreFill* fast = engines.Fast.get();
             ASSERT_EQ(ReadPatch(*fast), ReadPatch(*literal));
             ASSERT_EQ(fast->FindVertices(), literal->FindVertices());
             for (int round = 0; round < 2; ++round) {
@@ -532,7 +537,7 @@ TEST(CentreFillEquivalenceTest, DeadEndQuestionsAskedAgainAnswerAndReadAlike)
                 EXPECT_EQ(ReadOn(*fast), ReadOn(*literal)) << "round " << round;
             }
             // A corner no paver can take: off the lattice and hard against the frame.
-            for (ClassCentreFill* engine : {literal.get(), fast.get()}) {
+            for (ClassCentreFill* engine : {literal, fast}) {
                 engine->GetVerticeList().AddNewVertice(1, 1, 6);
             }
             for (int round = 0; round < 2; ++round) {
