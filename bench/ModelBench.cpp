@@ -8,27 +8,36 @@
 
 namespace {
 
-void DefineEssoltAll(ClassTheProblem& problem)
+// The family's first `entries` catalogue sizes in use (all of them with 0).
+void DefineFamily(ClassTheProblem& problem, int32_t family, int entries, int32_t side)
 {
     problem.NewProblem();
-    problem.SetFamily(FamilyEssolt);
+    problem.SetFamily(family);
     ClassFamilyDetails catalogue;
-    catalogue.GotoStartPaver(FamilyEssolt);
+    catalogue.GotoStartPaver(family);
     int16_t w = 0;
     int16_t h = 0;
+    int entry = 0;
     while (catalogue.GetNextPaverSize(w, h)) {
-        problem.AddNewPaver(w, h, PaverStatusUse);
+        ++entry;
+        problem.AddNewPaver(w, h, entries == 0 || entry <= entries ? PaverStatusUse : PaverStatusDontUse);
     }
-    problem.SetDimensions(20000, 20000);
+    problem.SetDimensions(side, side);
 }
 
-// The fill draws a fresh random order of the sizes for every vertex it tries.
-void BM_RandomSizeOrder(benchmark::State& state)
+void DefineEssoltAll(ClassTheProblem& problem)
+{
+    DefineFamily(problem, FamilyEssolt, 0, 20000);
+}
+
+// The fill draws a fresh random order of the sizes for every vertex it tries: Essolt's fourteen
+// entries (all nine sizes), or the three of Isbrok's 300 x 300 and 225 x 450.
+void SizeOrder(benchmark::State& state, int32_t family, int entries)
 {
     platform::headless::HeadlessPlatform hp;
     FixedSiblingOperation none;
     ClassTheProblem problem(hp.Bundle(), none);
-    DefineEssoltAll(problem);
+    DefineFamily(problem, family, entries, family == FamilyEssolt ? 20000 : 3000);
     int16_t w = 0;
     int16_t h = 0;
     for (auto _ : state) {
@@ -38,7 +47,18 @@ void BM_RandomSizeOrder(benchmark::State& state)
         }
     }
 }
+
+void BM_RandomSizeOrder(benchmark::State& state)
+{
+    SizeOrder(state, FamilyEssolt, 0);
+}
 BENCHMARK(BM_RandomSizeOrder);
+
+void BM_RandomSizeOrderOfThree(benchmark::State& state)
+{
+    SizeOrder(state, FamilyIsbrok, 2);
+}
+BENCHMARK(BM_RandomSizeOrderOfThree);
 
 void BM_GridDescriptionAndStep(benchmark::State& state)
 {

@@ -3,6 +3,8 @@
 #include "common/Rounding.h"
 #include "platform/RandomSource.h"
 
+#include <bit>
+
 #if TESSALY_WIDE_DRAWS
 #include <immintrin.h>
 #endif
@@ -179,15 +181,13 @@ using IndexArray = std::array<int16_t, ClassRandom::IndexListSize + 1>;
 // the step's cost. The values, their order and the draws taken from the stream are those of the
 // narrow loop.
 template <uint32_t Batch>
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,bmi2"))) void
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) void
 ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::DrawWindow window,
             IndexArray& list)
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
     alignas(64) std::array<uint32_t, Batch> bits{};
-    // Room for a whole vector past the last kept value: each half is packed in the vector unit and
-    // stored whole, the next half's values written over its unused tail.
-    alignas(64) std::array<int32_t, Batch + 16> kept{};
+    alignas(64) std::array<int32_t, Batch> values{}; // every draw's value, kept or not
     const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
     const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
     // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
@@ -204,7 +204,6 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
             bits[j] = probe.Peek24(0);
             probe.Skip(1);
         }
-        uint32_t keptCount = 0;
         uint64_t keptMask = 0; // bit j: draw j of the batch is in the window
         for (uint32_t half = 0; half < Batch; half += 16) {
             const __m512i b = _mm512_load_si512(bits.data() + half);
@@ -213,14 +212,14 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
             // compilers warn of.
             const __m512 product =
                 _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
-            const __m512i r = _mm512_maskz_cvttps_epi32(0xFFFF, product);
-            _mm512_storeu_si512(kept.data() + keptCount, _mm512_maskz_compress_epi32(in, r));
-            keptCount += static_cast<uint32_t>(__builtin_popcount(in));
+            _mm512_store_si512(values.data() + half, _mm512_maskz_cvttps_epi32(0xFFFF, product));
             keptMask |= static_cast<uint64_t>(in) << half;
         }
+        // The kept draws in order, each read where it was worked out.
         uint32_t taken = Batch;
-        for (uint32_t k = 0; k < keptCount; ++k) {
-            const int32_t r = kept[k];
+        for (uint64_t kept = keptMask; kept != 0; kept &= kept - 1) {
+            const auto j = static_cast<uint32_t>(std::countr_zero(kept));
+            const int32_t r = values[j];
             const uint32_t bit = uint32_t{1} << r;
             const int32_t fresh = (placed & bit) == 0 ? 1 : 0;
             placed |= bit;
@@ -229,8 +228,7 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
             list[static_cast<std::size_t>(i)] = static_cast<int16_t>(r);
             i += fresh;
             if (i > n) {
-                // The draw that completed the list is the (k + 1)-th kept one of the batch.
-                taken = static_cast<uint32_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << k, keptMask))) + 1;
+                taken = j + 1; // the draw that completed the list
                 break;
             }
         }
@@ -243,17 +241,17 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
 bool ClassRandom::WideDrawsInUse()
 {
     static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-                                  __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
-                                  __builtin_cpu_supports("bmi2");
+                                  __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
     return available && !NarrowDrawsForced();
 }
 
 void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n,
                                           DrawWindow window)
 {
-    // A short list is finished within a few dozen draws (a pair within fifteen, on average), where
-    // a long one takes hundreds: each is worked out in batches that it will mostly use up.
-    if (n <= 4) {
+    // A pair is finished within fifteen draws on average, a longer list within dozens to hundreds.
+    // A batch's draws are worked out side by side, so a batch of 64 takes hardly longer than one of
+    // 16: for three sizes and up it is quicker than the second batch most lists would need.
+    if (n <= 2) {
         ShuffleWide<16>(plain, n, window, IndexList);
     } else {
         ShuffleWide<64>(plain, n, window, IndexList);
