@@ -188,6 +188,17 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     if (Step == 0) {
         Step = 1; // only dummies, or nothing: an empty lattice
     }
+    // Dividing by the step by a multiplication, exact below 2^31: with 2^(31 + L) / Step rounded up,
+    // where 2^L is the least power of two at least Step, the product overshoots x / Step by less
+    // than 1 / Step, which never carries it to the next whole number. Every placement divides.
+    if (Step < (int64_t{1} << 31)) {
+        StepShift = static_cast<uint32_t>(31 + std::bit_width(static_cast<uint64_t>(Step - 1)));
+        StepMagic =
+            ((uint64_t{1} << StepShift) + static_cast<uint64_t>(Step) - 1) / static_cast<uint64_t>(Step);
+    } else {
+        StepShift = 0;
+        StepMagic = 0;
+    }
     const int64_t columns = (right - left) / Step;
     const int64_t rows = (bottom - top) / Step;
     if (columns > MaxCells || rows > MaxCells || columns * rows > MaxCells) {
@@ -359,22 +370,29 @@ void CentreFillLattice::RemoveLast()
 
 // ---- the lattice -----------------------------------------------------------------------------------
 
-int32_t CentreFillLattice::LatticeColumn(int64_t x) const
+// The lattice line at an offset from the origin, or -1 when it lies on none up to `most`.
+int32_t CentreFillLattice::LatticeLine(int64_t offset, int32_t most) const
 {
-    const int64_t offset = x - OriginX;
-    if (offset < 0 || offset % Step != 0 || offset / Step > Columns) {
+    if (offset < 0) {
         return -1;
     }
-    return static_cast<int32_t>(offset / Step);
+    const int64_t line = StepMagic != 0 && offset < (int64_t{1} << 31)
+                             ? static_cast<int64_t>(DivideByStep(static_cast<uint32_t>(offset)))
+                             : offset / Step;
+    if (line * Step != offset || line > most) {
+        return -1;
+    }
+    return static_cast<int32_t>(line);
+}
+
+int32_t CentreFillLattice::LatticeColumn(int64_t x) const
+{
+    return LatticeLine(x - OriginX, Columns);
 }
 
 int32_t CentreFillLattice::LatticeRow(int64_t y) const
 {
-    const int64_t offset = y - OriginY;
-    if (offset < 0 || offset % Step != 0 || offset / Step > Rows) {
-        return -1;
-    }
-    return static_cast<int32_t>(offset / Step);
+    return LatticeLine(y - OriginY, Rows);
 }
 
 std::size_t CentreFillLattice::PointSlot(int32_t column, int32_t row) const
@@ -592,13 +610,17 @@ bool CentreFillLattice::Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const
     if (right <= 0 || bottom <= 0 || left >= width || top >= height) {
         return false;
     }
-    // The cells the box shares area with, the last ones exclusive. The lattice spans less than
-    // 2^31 mm, so the divisions can be made in 32 bits.
-    const auto step = static_cast<uint32_t>(Step);
-    const auto firstColumn = static_cast<int32_t>(left <= 0 ? 0 : static_cast<uint32_t>(left) / step);
-    const auto endColumn = static_cast<int32_t>((static_cast<uint32_t>(right) + step - 1) / step);
-    const auto firstRow = static_cast<int32_t>(top <= 0 ? 0 : static_cast<uint32_t>(top) / step);
-    const auto endRow = static_cast<int32_t>((static_cast<uint32_t>(bottom) + step - 1) / step);
+    // The cells the box shares area with, the last ones exclusive; an end is one past the cell of
+    // its last millimetre.
+    const auto divide = [this](int64_t x) {
+        return static_cast<int32_t>(StepMagic != 0 && x < (int64_t{1} << 31)
+                                        ? static_cast<int64_t>(DivideByStep(static_cast<uint32_t>(x)))
+                                        : x / Step);
+    };
+    const int32_t firstColumn = left <= 0 ? 0 : divide(left);
+    const int32_t endColumn = divide(right - 1) + 1;
+    const int32_t firstRow = top <= 0 ? 0 : divide(top);
+    const int32_t endRow = divide(bottom - 1) + 1;
     const bool taken = IsTaken(firstColumn, endColumn, firstRow, endRow);
     if (!taken) {
         LastFreeBox = FreeBox{Version, firstColumn, endColumn, firstRow, endRow};

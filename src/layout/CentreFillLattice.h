@@ -188,6 +188,8 @@ private:
     bool LayOut(const PaverList& list);
     bool Add(const CentreFillPaverRecord& record);
     void RemoveLast();
+    int32_t LatticeLine(int64_t offset, int32_t most) const;
+    uint32_t DivideByStep(uint32_t x) const { return static_cast<uint32_t>((x * StepMagic) >> StepShift); }
     int32_t LatticeColumn(int64_t x) const;
     int32_t LatticeRow(int64_t y) const;
     std::size_t PointSlot(int32_t column, int32_t row) const;
@@ -228,6 +230,8 @@ private:
     int64_t OriginX = 0;
     int64_t OriginY = 0;
     int64_t Step = 1;
+    uint64_t StepMagic = 0; // 0: divide the plain way
+    uint32_t StepShift = 0;
     int32_t Columns = 0; // cells across
     int32_t Rows = 0;    // cells down
     int32_t WordsPerRow = 0;
