@@ -134,6 +134,27 @@ void CentreFillLattice::TakingBackTo(std::size_t count)
     }
 }
 
+// A Version names one list: a fresh number is given at every change, and only a take-back gives an
+// old one back, with the very list it named.
+bool CentreFillLattice::CanReturnTo(const CentreFillLattice& mark, std::size_t count) const
+{
+    if (Status != State::Current || mark.Status != State::Current || mark.Entries.size() != count) {
+        return false;
+    }
+    if (Entries.size() == count) {
+        return Version == mark.Version;
+    }
+    return Entries.size() > count && Entries[count].VersionBefore == mark.Version;
+}
+
+void CentreFillLattice::ReturnTo(const CentreFillLattice& mark)
+{
+    // The numbers given since the mark was made must not be given again.
+    const uint64_t lastVersion = LastVersion;
+    *this = mark;
+    LastVersion = lastVersion;
+}
+
 bool CentreFillLattice::Prepare(const PaverList& list)
 {
     if (Status == State::Unusable) {

@@ -78,6 +78,11 @@ public:
     void Replacing(const PaverList& list);
     // The list is about to be cut back to its first `count` records.
     void TakingBackTo(std::size_t count);
+    // Whether `mark`, a copy of this index made when the list was some earlier list, holds the index
+    // of the list's first `count` records; it then stands for it, however much has changed since.
+    bool CanReturnTo(const CentreFillLattice& mark, std::size_t count) const;
+    // The list is about to be cut back to the records `mark` holds (CanReturnTo said yes).
+    void ReturnTo(const CentreFillLattice& mark);
     // Brings the index up to date with `list`, the current paver list. False when the records
     // overlap, have no area or lie on no usable lattice: the caller must walk the list.
     bool Ready(const PaverList& list)

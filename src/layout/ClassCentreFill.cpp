@@ -333,7 +333,20 @@ bool ClassCentreFill::SavePerimeterSnapshot()
 
 bool ClassCentreFill::RestorePerimeterSnapshot()
 {
+    if (FrameLattice && Lattice->CanReturnTo(*FrameLattice, PerimeterSnapshot.size())) {
+        KeepPaverUndoSnapshotApart();
+        Lattice->ReturnTo(*FrameLattice);
+        Pavers = PerimeterSnapshot;
+        PatchExtent.reset();
+        return true;
+    }
     ReplacePaverList(PerimeterSnapshot);
+    if (ScannersAreOwn.value_or(false) && Lattice->Ready(Pavers)) {
+        if (!FrameLattice) {
+            FrameLattice = std::make_unique<CentreFillLattice>();
+        }
+        *FrameLattice = *Lattice;
+    }
     return true;
 }
 

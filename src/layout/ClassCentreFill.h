@@ -192,6 +192,10 @@ private:
     // Derived from the list and kept in step with it; the queries, const as they are, bring them
     // up to date.
     std::unique_ptr<CentreFillLattice> Lattice;
+    // The index as it stood at the last return to the frame: a section that keeps failing goes back
+    // to its frame every few dozen steps, and copying it back costs less than taking a dozen records
+    // back one by one.
+    std::unique_ptr<CentreFillLattice> FrameLattice;
     mutable std::optional<std::pair<int32_t, int32_t>> PatchExtent;
     // The smallest selected size, asked once per fill: the definition cannot change while a section
     // is filled (the only re-entry is the progress window's Stop), and asking builds the catalogue.
