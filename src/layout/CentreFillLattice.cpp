@@ -357,11 +357,7 @@ void CentreFillLattice::RemoveLast()
             RowsWithVertices = e.RowsWithVerticesBefore;
             RowUndo.resize(static_cast<std::size_t>(e.RowUndoFrom));
             for (auto item = Undo.rbegin(); item != Undo.rend() - e.UndoFrom; ++item) {
-                for (std::size_t s = 0; s < CornerScans.size(); ++s) {
-                    if ((item->Scans & (1U << s)) != 0) {
-                        SetFound(item->Owner, s, item->Found[s]);
-                    }
-                }
+                RestoreFound(*item);
             }
             Undo.resize(static_cast<std::size_t>(e.UndoFrom));
         }
@@ -369,11 +365,7 @@ void CentreFillLattice::RemoveLast()
         Occupy(e, -1);
         if (e.UndoFrom >= 0) {
             for (auto item = Undo.begin() + e.UndoFrom; item != Undo.end(); ++item) {
-                for (std::size_t s = 0; s < CornerScans.size(); ++s) {
-                    if ((item->Scans & (1U << s)) != 0) {
-                        SetFound(item->Owner, s, item->Found[s]);
-                    }
-                }
+                RestoreFound(*item);
             }
             Undo.resize(static_cast<std::size_t>(e.UndoFrom));
         } else {
@@ -819,6 +811,16 @@ void CentreFillLattice::Refresh(int32_t PW, int32_t PH)
         e.StaleScans = 0;
     }
     ToRefresh.clear();
+}
+
+// Logged from one scanner at a time on row masks: the scanners are read from the bits, not tried in
+// turn, which the processor could not foresee.
+void CentreFillLattice::RestoreFound(const UndoItem& item)
+{
+    for (unsigned scans = item.Scans; scans != 0; scans &= scans - 1) {
+        const auto s = static_cast<std::size_t>(std::countr_zero(scans));
+        SetFound(item.Owner, s, item.Found[s]);
+    }
 }
 
 void CentreFillLattice::SetFound(int32_t index, std::size_t scan, uint8_t found)
@@ -1386,13 +1388,30 @@ int32_t CentreFillLattice::VertexCount() const
 bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16_t H, int32_t across,
                                             int32_t down) const
 {
-    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it.
+    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it. A row of cells is one word
+    // here, and cells off the lattice are free, as FitsAtCell has them.
+    const uint64_t* occupied = Occupied.data();
+    const auto fits = [&](int32_t column, int32_t row, uint8_t quadrant, int32_t a, int32_t d) {
+        int32_t firstColumn = (quadrant & 1) != 0 ? column - a : column;
+        int32_t firstRow = (quadrant & 2) != 0 ? row - d : row;
+        const int32_t endColumn = std::min(firstColumn + a, Columns);
+        const int32_t endRow = std::min(firstRow + d, Rows);
+        firstColumn = std::max(firstColumn, 0);
+        firstRow = std::max(firstRow, 0);
+        if (firstColumn >= endColumn) {
+            return true;
+        }
+        uint64_t taken = 0;
+        for (int32_t r = firstRow; r < endRow; ++r) {
+            taken |= occupied[r];
+        }
+        return (taken & WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1))) ==
+               0;
+    };
+    const bool square = W == H;
     const auto dead = [&](int32_t column, int32_t row, uint8_t quadrant) {
-        const auto fits = [&](int32_t a, int32_t d) {
-            return FitsAtCell((quadrant & 1) != 0 ? column - a : column, (quadrant & 2) != 0 ? row - d : row,
-                              a, d);
-        };
-        return !fits(across, down) && (W == H || !fits(down, across));
+        return !fits(column, row, quadrant, across, down) &&
+               (square || !fits(column, row, quadrant, down, across));
     };
     // Without an added record every vertex is looked at.
     std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
@@ -1437,13 +1456,21 @@ bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16
         }
         const std::array<uint64_t, 8>& v = VertexRows[static_cast<std::size_t>(row)];
         const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
-        // Two types open into each quadrant, and the test is the quadrant's.
-        const std::array<uint64_t, 4> byQuadrant = {v[0] | v[2], v[4] | v[6], v[1] | v[3], v[5] | v[7]};
+        // Two types open into each quadrant, and the test is the quadrant's. The vertices to test
+        // are worked out for all four at once, without a branch: most rows have none.
+        const std::array<uint64_t, 2> inRows = {
+            uint64_t{0} - static_cast<uint64_t>((row >= rowWindow[0][0]) & (row <= rowWindow[0][1])),
+            uint64_t{0} - static_cast<uint64_t>((row >= rowWindow[1][0]) & (row <= rowWindow[1][1]))};
+        const std::array<uint64_t, 4> looked = {
+            (v[0] | v[2]) & ((inRows[0] & columnWindow[0]) | onRecordRows),
+            (v[4] | v[6]) & ((inRows[0] & columnWindow[1]) | onRecordRows),
+            (v[1] | v[3]) & ((inRows[1] & columnWindow[0]) | onRecordRows),
+            (v[5] | v[7]) & ((inRows[1] & columnWindow[1]) | onRecordRows)};
+        if ((looked[0] | looked[1] | looked[2] | looked[3]) == 0) {
+            continue;
+        }
         for (uint8_t quadrant = 0; quadrant < 4; ++quadrant) {
-            const std::array<int32_t, 2>& rows = rowWindow[(quadrant >> 1) & 1];
-            const uint64_t reaching = row >= rows[0] && row <= rows[1] ? columnWindow[quadrant & 1] : 0;
-            for (uint64_t bits = byQuadrant[quadrant] & (reaching | onRecordRows); bits != 0;
-                 bits &= bits - 1) {
+            for (uint64_t bits = looked[quadrant]; bits != 0; bits &= bits - 1) {
                 if (dead(std::countr_zero(bits), row, quadrant)) {
                     return true;
                 }

@@ -202,6 +202,7 @@ private:
     int32_t NextTaken(int32_t row, int32_t column, int32_t lastColumn) const;
     bool IsCellTaken(int32_t column, int32_t row) const;
     void SetFound(int32_t index, std::size_t scan, uint8_t found);
+    void RestoreFound(const UndoItem& item);
     void CountCorners(const Entry& e, int32_t by);
     void MarkNeighbours(const Entry& e);
     void MarkAround(int32_t column, int32_t row);
