@@ -257,6 +257,12 @@ bool ClassCentreFill::Build4BlockPerimeter(int32_t Xs, int32_t Ys, int32_t Xe, i
 bool ClassCentreFill::CopyPerimeterSection(int32_t X, int32_t Y, int16_t hc, int16_t vc, int16_t pw,
                                            int16_t ph)
 {
+    // As AddNewPerimeterPaver cell by cell, with the cell size asked once and the frame's snapshot
+    // taken once at the end: taken after every cell, it copied the growing list each time.
+    int16_t width = 0;
+    int16_t height = 0;
+    const bool sized = GetPerimeterPaverSize(width, height);
+    bool added = false;
     int64_t visited = 0;
     int64_t excluded = 0;
     for (int64_t j = 1; j <= vc; ++j) {
@@ -271,13 +277,18 @@ bool ClassCentreFill::CopyPerimeterSection(int32_t X, int32_t Y, int16_t hc, int
             int32_t perimeterState = 0;
             if (ThePerimeter.IsPaverPresent(static_cast<int32_t>(gridX), static_cast<int32_t>(gridY),
                                             perimeterState)) {
-                AddNewPerimeterPaver(static_cast<int32_t>(i * pw), static_cast<int32_t>(j * ph),
-                                     perimeterState);
+                if (sized && Append(MakeRecord(static_cast<int32_t>(i * pw), static_cast<int32_t>(j * ph),
+                                               width, height, perimeterState, 1))) {
+                    added = true;
+                }
                 if (perimeterState == PaverKindUserDefinedPerimeter) {
                     ++excluded;
                 }
             }
         }
+    }
+    if (added) {
+        SavePerimeterSnapshot();
     }
     return visited == excluded;
 }
@@ -398,14 +409,7 @@ void ClassCentreFill::PurgeDeletedPavers()
 {
     KeepPaverUndoSnapshotApart();
     ListChanged();
-    std::size_t i = 0;
-    while (i < Pavers.size()) {
-        if (Pavers[i].DeleState != 0) {
-            ++i;
-        } else {
-            Pavers.erase(Pavers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    std::erase_if(Pavers, [](const CentreFillPaverRecord& record) { return record.DeleState == 0; });
 }
 
 void ClassCentreFill::GetMinimumPaverXY(int32_t& minX, int32_t& minY) const
