@@ -155,6 +155,33 @@ void CentreFillLattice::ReturnTo(const CentreFillLattice& mark)
     LastVersion = lastVersion;
 }
 
+bool CentreFillLattice::LayOutFrame(const CentreFillLattice& follower, const PaverList& frame, int32_t PW,
+                                    int32_t PH)
+{
+    LastVersion = follower.LastVersion;
+    Status = State::Stale;
+    if (!Ready(frame) || !OnRows) {
+        return false;
+    }
+    CountVertices(PW, PH);
+    return true;
+}
+
+void CentreFillLattice::StartFrom(const CentreFillLattice& frame, bool findAfterwards)
+{
+    // The frame's numbers came from this index's own, and the frame's list keeps its number: it is
+    // the same list wherever it is started from.
+    const uint64_t lastVersion = std::max(LastVersion, frame.LastVersion);
+    *this = frame;
+    LastVersion = lastVersion;
+    if (findAfterwards) {
+        // Many records to come are added as a list laid out afresh adds them, and the findings are
+        // made again once, for all of them.
+        FoundForWidth = -1;
+        FoundForHeight = -1;
+    }
+}
+
 bool CentreFillLattice::Prepare(const PaverList& list)
 {
     if (Status == State::Unusable) {

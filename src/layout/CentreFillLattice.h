@@ -83,11 +83,21 @@ public:
     bool CanReturnTo(const CentreFillLattice& mark, std::size_t count) const;
     // The list is about to be cut back to the records `mark` holds (CanReturnTo said yes).
     void ReturnTo(const CentreFillLattice& mark);
+    // Lays out `frame` on its own, its findings made for the patch PW x PH, numbering its changes
+    // on from `follower`'s; false when it is not laid out on row masks, where starting from it is
+    // not worth it.
+    bool LayOutFrame(const CentreFillLattice& follower, const PaverList& frame, int32_t PW, int32_t PH);
+    // The list is about to become frame's list, laid out by LayOutFrame; the records that follow are
+    // then appended one by one. Every section of a Run starts from the same frame. With
+    // findAfterwards, the findings are made again when next needed rather than record by record.
+    void StartFrom(const CentreFillLattice& frame, bool findAfterwards);
     // Brings the index up to date with `list`, the current paver list. False when the records
     // overlap, have no area or lie on no usable lattice: the caller must walk the list.
-    bool Ready(const PaverList& list)
+    bool Ready(const PaverList& list) { return Follows(list) || Prepare(list); }
+    // Whether the index follows `list` now, without laying it out.
+    bool Follows(const PaverList& list) const
     {
-        return (Status == State::Current && Entries.size() == list.size()) || Prepare(list);
+        return Status == State::Current && Entries.size() == list.size();
     }
 
     // The queries below hold only after Ready answered true.

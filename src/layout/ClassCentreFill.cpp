@@ -352,7 +352,7 @@ bool ClassCentreFill::RestorePerimeterSnapshot()
         return true;
     }
     ReplacePaverList(PerimeterSnapshot);
-    if (ScannersAreOwn.value_or(false) && Lattice->Ready(Pavers)) {
+    if (OwnScanners() && Lattice->Ready(Pavers)) {
         if (!FrameLattice) {
             FrameLattice = std::make_unique<CentreFillLattice>();
         }
@@ -568,6 +568,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
         Draw();
     }
     SavePerimeterSnapshot();
+    StartLatticeFromFrame();
 
     // The counter runs from one return to the frame to the next; a placement does not reset it, so
     // a section that keeps failing goes back to its frame after a bounded number of take-backs.
@@ -643,12 +644,52 @@ CentreFillOutcome ClassCentreFill::RunSearch()
 
 // The search's scan: where this class answers the search's questions itself and the list lies on a
 // lattice, the index counts the vertices and the list is left to be built if anyone looks at it.
-int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
+bool ClassCentreFill::OwnScanners()
 {
     if (!ScannersAreOwn) {
         ScannersAreOwn = typeid(*this) == typeid(ClassCentreFill);
     }
-    onLattice = *ScannersAreOwn && Lattice->Ready(Pavers);
+    return *ScannersAreOwn;
+}
+
+// A Run's sections start from the same four frame strips, most with nothing else: the index of the
+// frame is laid out once and copied for each, and the section's own cells are added to it, which
+// costs less than laying out every section afresh.
+void ClassCentreFill::StartLatticeFromFrame()
+{
+    constexpr std::size_t FrameStrips = 4;
+    if (!OwnScanners() || Pavers.size() < FrameStrips || Lattice->Follows(Pavers)) {
+        return;
+    }
+    const auto frameEnd = Pavers.begin() + static_cast<std::ptrdiff_t>(FrameStrips);
+    if (!std::equal(Pavers.begin(), frameEnd, BareFrame.begin(), BareFrame.end())) {
+        BareFrame.assign(Pavers.begin(), frameEnd);
+        int32_t width = 0;
+        int32_t height = 0;
+        for (const CentreFillPaverRecord& strip : BareFrame) {
+            width = MaximumOf(width, RightOf(strip));
+            height = MaximumOf(height, BottomOf(strip));
+        }
+        BareFrameLattice = std::make_unique<CentreFillLattice>();
+        if (!BareFrameLattice->LayOutFrame(*Lattice, BareFrame, width, height)) {
+            BareFrameLattice.reset();
+        }
+    }
+    if (!BareFrameLattice) {
+        return;
+    }
+    // A record the frame's lattice cannot take leaves the index to be laid out afresh. Beyond a
+    // cell or two, finding once for all the cells costs less than finding cell by cell.
+    constexpr std::size_t FewCells = 2;
+    Lattice->StartFrom(*BareFrameLattice, Pavers.size() - FrameStrips > FewCells);
+    for (auto record = frameEnd; record != Pavers.end(); ++record) {
+        Lattice->Appended(*record);
+    }
+}
+
+int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
+{
+    onLattice = OwnScanners() && Lattice->Ready(Pavers);
     if (!onLattice) {
         return FindVertices();
     }
@@ -729,10 +770,7 @@ int32_t ClassCentreFill::FindVertices()
     VerticeList.NewVerticeList();
     // Where the scanners are this class's own, the index makes all four scans in one call: the
     // list is rebuilt every step, and four calls through the scanners cost more than the scans.
-    if (!ScannersAreOwn) {
-        ScannersAreOwn = typeid(*this) == typeid(ClassCentreFill);
-    }
-    if (*ScannersAreOwn && Lattice->Ready(Pavers)) {
+    if (OwnScanners() && Lattice->Ready(Pavers)) {
         Lattice->ScanAll(GetPatchWidth(), GetPatchHeight(), VerticeList);
         return VerticeList.GetNumberOfVertices();
     }

@@ -152,6 +152,8 @@ private:
 
     CentreFillOutcome RunSearch();
     int32_t FindVerticesForSearch(bool& onLattice);
+    bool OwnScanners();
+    void StartLatticeFromFrame();
     bool IsDeadEndOnLattice();
     void BuildPendingVertices();
     void BuildPendingVerticesRead();
@@ -196,6 +198,10 @@ private:
     // to its frame every few dozen steps, and copying it back costs less than taking a dozen records
     // back one by one.
     std::unique_ptr<CentreFillLattice> FrameLattice;
+    // The index of a section's frame alone, laid out once for every section with that frame (null
+    // when such a frame is not worth starting from), and the frame's strips.
+    std::unique_ptr<CentreFillLattice> BareFrameLattice;
+    PaverList BareFrame;
     mutable std::optional<std::pair<int32_t, int32_t>> PatchExtent;
     // The smallest selected size, asked once per fill: the definition cannot change while a section
     // is filled (the only re-entry is the progress window's Stop), and asking builds the catalogue.
