@@ -810,28 +810,16 @@ void ClassCentreFill::ScanVertices(int32_t d)
 bool ClassCentreFill::TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeType, int16_t W, int16_t H,
                                         int32_t mode)
 {
-    int64_t left = X;
-    int64_t top = Y;
-    switch (VerticeType) {
-    case 1:
-    case 3:
-        break;
-    case 2:
-    case 4:
-        top = int64_t{Y} - H;
-        break;
-    case 5:
-    case 7:
-        left = int64_t{X} - W;
-        break;
-    case 6:
-    case 8:
-        left = int64_t{X} - W;
-        top = int64_t{Y} - H;
-        break;
-    default:
+    if (VerticeType < 1 || VerticeType > 8) {
         return false;
     }
+    // Types 5 to 8 put the paver left of the vertex, the even types above it. Worked out rather than
+    // branched on: the vertex is drawn at random, and which way a branch goes could not be foreseen.
+    const auto type = static_cast<uint32_t>(VerticeType);
+    const int64_t leftward = -static_cast<int64_t>(type >= 5);
+    const int64_t upward = -static_cast<int64_t>((type & 1U) == 0);
+    const int64_t left = int64_t{X} - (int64_t{W} & leftward);
+    const int64_t top = int64_t{Y} - (int64_t{H} & upward);
     if (!FitsInt32(left) || !FitsInt32(top)) {
         return false;
     }
