@@ -7,8 +7,8 @@
 // are measured. The whole Runs are also timed a second time with the clock read around each
 // section's search alone, leaving out the frame, the copy from the grid and the hand-over to the
 // layout, which both searches share. Both searches run from each of a fixed set of seeds, each in a world of
-// its own, so they take the same steps to the same layout. The figures are the medians over the seeds, and
-// the reported time is the engine's.
+// its own, so they take the same steps to the same layout. Each seed's Runs are timed a few times and the
+// quickest kept; the figures are the medians over the seeds, and the reported time is the engine's.
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -208,6 +208,20 @@ Timing TimeRun(const Design& d, Search search, uint64_t seed)
     return timing;
 }
 
+// The machine's other work only ever slows a Run down, in bursts: each seed's Runs are timed a few
+// times, the two searches taking turns, and the quickest of each kept.
+constexpr int Repeats = 3;
+
+void KeepQuicker(Timing& best, const Timing& next, bool first)
+{
+    if (first) {
+        best = next;
+        return;
+    }
+    best.Seconds = std::min(best.Seconds, next.Seconds);
+    best.SearchSeconds = std::min(best.SearchSeconds, next.SearchSeconds);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -227,8 +241,12 @@ void CompareSearches(benchmark::State& state, const Design& d, int seeds, double
         int64_t records = 0;
         int completed = 0;
         for (int s = 1; s <= seeds; ++s) {
-            const Timing plain = TimeRun(d, Search::Literal, static_cast<uint64_t>(s));
-            const Timing fast = TimeRun(d, Search::Engine, static_cast<uint64_t>(s));
+            Timing plain;
+            Timing fast;
+            for (int r = 0; r < Repeats; ++r) {
+                KeepQuicker(plain, TimeRun(d, Search::Literal, static_cast<uint64_t>(s)), r == 0);
+                KeepQuicker(fast, TimeRun(d, Search::Engine, static_cast<uint64_t>(s)), r == 0);
+            }
             const double plainUnits = plain.Steps > 0 ? static_cast<double>(plain.Steps) : 1.0;
             const double fastUnits = fast.Steps > 0 ? static_cast<double>(fast.Steps) : 1.0;
             literal.push_back(perUnit > 0 ? plain.Seconds / plainUnits : plain.Seconds);
