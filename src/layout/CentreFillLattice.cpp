@@ -147,14 +147,6 @@ bool CentreFillLattice::CanReturnTo(const CentreFillLattice& mark, std::size_t c
     return Entries.size() > count && Entries[count].VersionBefore == mark.Version;
 }
 
-void CentreFillLattice::ReturnTo(const CentreFillLattice& mark)
-{
-    // The numbers given since the mark was made must not be given again.
-    const uint64_t lastVersion = LastVersion;
-    *this = mark;
-    LastVersion = lastVersion;
-}
-
 bool CentreFillLattice::LayOutFrame(const CentreFillLattice& follower, const PaverList& frame, int32_t PW,
                                     int32_t PH)
 {
@@ -167,12 +159,12 @@ bool CentreFillLattice::LayOutFrame(const CentreFillLattice& follower, const Pav
     return true;
 }
 
-void CentreFillLattice::StartFrom(const CentreFillLattice& frame, bool findAfterwards)
+void CentreFillLattice::StartFrom(const CentreFillLattice& other, bool findAfterwards)
 {
-    // The frame's numbers came from this index's own, and the frame's list keeps its number: it is
-    // the same list wherever it is started from.
-    const uint64_t lastVersion = std::max(LastVersion, frame.LastVersion);
-    *this = frame;
+    // The other's numbers came from this index's own, and its list keeps its number: it is the same
+    // list wherever it is started from. The numbers given since must not be given again.
+    const uint64_t lastVersion = std::max(LastVersion, other.LastVersion);
+    *this = other;
     LastVersion = lastVersion;
     if (findAfterwards) {
         // Many records to come are added as a list laid out afresh adds them, and the findings are
@@ -1415,30 +1407,13 @@ int32_t CentreFillLattice::VertexCount() const
 bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16_t H, int32_t across,
                                             int32_t down) const
 {
-    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it. A row of cells is one word
-    // here, and cells off the lattice are free, as FitsAtCell has them.
-    const uint64_t* occupied = Occupied.data();
-    const auto fits = [&](int32_t column, int32_t row, uint8_t quadrant, int32_t a, int32_t d) {
-        int32_t firstColumn = (quadrant & 1) != 0 ? column - a : column;
-        int32_t firstRow = (quadrant & 2) != 0 ? row - d : row;
-        const int32_t endColumn = std::min(firstColumn + a, Columns);
-        const int32_t endRow = std::min(firstRow + d, Rows);
-        firstColumn = std::max(firstColumn, 0);
-        firstRow = std::max(firstRow, 0);
-        if (firstColumn >= endColumn) {
-            return true;
-        }
-        uint64_t taken = 0;
-        for (int32_t r = firstRow; r < endRow; ++r) {
-            taken |= occupied[r];
-        }
-        return (taken & WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1))) ==
-               0;
-    };
-    const bool square = W == H;
+    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it.
     const auto dead = [&](int32_t column, int32_t row, uint8_t quadrant) {
-        return !fits(column, row, quadrant, across, down) &&
-               (square || !fits(column, row, quadrant, down, across));
+        const auto fits = [&](int32_t a, int32_t d) {
+            return FitsAtCell((quadrant & 1) != 0 ? column - a : column, (quadrant & 2) != 0 ? row - d : row,
+                              a, d);
+        };
+        return !fits(across, down) && (W == H || !fits(down, across));
     };
     // Without an added record every vertex is looked at.
     std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};

@@ -79,18 +79,18 @@ public:
     // The list is about to be cut back to its first `count` records.
     void TakingBackTo(std::size_t count);
     // Whether `mark`, a copy of this index made when the list was some earlier list, holds the index
-    // of the list's first `count` records; it then stands for it, however much has changed since.
+    // of the list's first `count` records; it then stands for it, however much has changed since,
+    // and cutting the list back to them is starting from it.
     bool CanReturnTo(const CentreFillLattice& mark, std::size_t count) const;
-    // The list is about to be cut back to the records `mark` holds (CanReturnTo said yes).
-    void ReturnTo(const CentreFillLattice& mark);
     // Lays out `frame` on its own, its findings made for the patch PW x PH, numbering its changes
     // on from `follower`'s; false when it is not laid out on row masks, where starting from it is
     // not worth it.
     bool LayOutFrame(const CentreFillLattice& follower, const PaverList& frame, int32_t PW, int32_t PH);
-    // The list is about to become frame's list, laid out by LayOutFrame; the records that follow are
-    // then appended one by one. Every section of a Run starts from the same frame. With
-    // findAfterwards, the findings are made again when next needed rather than record by record.
-    void StartFrom(const CentreFillLattice& frame, bool findAfterwards);
+    // The list is about to become the list `other` holds: a copy of this index made earlier, or a
+    // frame laid out by LayOutFrame for this one, whose following records are then appended one by
+    // one (every section of a Run starts from the same frame). With findAfterwards, the findings
+    // are made again when next needed rather than record by record.
+    void StartFrom(const CentreFillLattice& other, bool findAfterwards);
     // Brings the index up to date with `list`, the current paver list. False when the records
     // overlap, have no area or lie on no usable lattice: the caller must walk the list.
     bool Ready(const PaverList& list) { return Follows(list) || Prepare(list); }

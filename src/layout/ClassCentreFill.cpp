@@ -346,7 +346,7 @@ bool ClassCentreFill::RestorePerimeterSnapshot()
 {
     if (FrameLattice && Lattice->CanReturnTo(*FrameLattice, PerimeterSnapshot.size())) {
         KeepPaverUndoSnapshotApart();
-        Lattice->ReturnTo(*FrameLattice);
+        Lattice->StartFrom(*FrameLattice, false);
         Pavers = PerimeterSnapshot;
         PatchExtent.reset();
         return true;
@@ -642,8 +642,6 @@ CentreFillOutcome ClassCentreFill::RunSearch()
     }
 }
 
-// The search's scan: where this class answers the search's questions itself and the list lies on a
-// lattice, the index counts the vertices and the list is left to be built if anyone looks at it.
 bool ClassCentreFill::OwnScanners()
 {
     if (!ScannersAreOwn) {
@@ -687,6 +685,8 @@ void ClassCentreFill::StartLatticeFromFrame()
     }
 }
 
+// The search's scan: where this class answers the search's questions itself and the list lies on a
+// lattice, the index counts the vertices and the list is left to be built if anyone looks at it.
 int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
 {
     onLattice = OwnScanners() && Lattice->Ready(Pavers);
