@@ -311,16 +311,7 @@ bool DesignFile::ReadDefinition(common::TextFieldReader& file, ClassTheProblem& 
 
 void DesignFile::TakeOverDefinition(ClassTheProblem& definition)
 {
-    CurrentProblem.NewProblem();
-    CurrentProblem.SetFamily(definition.GetFamily());
-    CurrentProblem.NewPaverList();
-    definition.GotoStartPaver();
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t status = 0;
-    while (definition.GetNextPaverSize(width, height, status)) {
-        CurrentProblem.AddNewPaver(width, height, status);
-    }
+    CurrentProblem.TakeFamilyAndSizesFrom(definition);
     int32_t widthInMM = 0;
     int32_t heightInMM = 0;
     definition.GetDimensions(widthInMM, heightInMM);

@@ -72,6 +72,20 @@ std::string ClassTheProblem::GetFamilyThumbnailImageFilename() const
     return catalogue.GetFamilyThumbnailImageFilename(Family);
 }
 
+void ClassTheProblem::TakeFamilyAndSizesFrom(ClassTheProblem& source)
+{
+    NewProblem();
+    SetFamily(source.GetFamily());
+    NewPaverList();
+    source.GotoStartPaver();
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t status = 0;
+    while (source.GetNextPaverSize(width, height, status)) {
+        AddNewPaver(width, height, status);
+    }
+}
+
 void ClassTheProblem::NewPaverList()
 {
     PaverWriteIndex = 1;

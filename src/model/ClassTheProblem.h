@@ -51,6 +51,9 @@ public:
     std::string GetFamilyThumbnailImageFilename() const;
 
     void NewPaverList();
+    // Starts a new definition with another's family and every one of its sizes, each with its status,
+    // read through its cursor; the dimensions are the caller's to take, checked or as stored.
+    void TakeFamilyAndSizesFrom(ClassTheProblem& source);
     bool AddNewPaver(int16_t width, int16_t height, int32_t status);
     void GotoStartPaver();
     bool GetNextPaverSize(int16_t& width, int16_t& height, int32_t& status);

@@ -424,16 +424,7 @@ void NewDesignWizard::ProblemDefinedPage::cmdOk_Click()
         }
     }
 
-    currentProblem.NewProblem();
-    currentProblem.SetFamily(wizardProblem.GetFamily());
-    currentProblem.NewPaverList();
-    wizardProblem.GotoStartPaver();
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t status = 0;
-    while (wizardProblem.GetNextPaverSize(width, height, status)) {
-        currentProblem.AddNewPaver(width, height, status);
-    }
+    currentProblem.TakeFamilyAndSizesFrom(wizardProblem);
     int32_t widthInMM = 0;
     int32_t heightInMM = 0;
     wizardProblem.GetDimensions(widthInMM, heightInMM);
