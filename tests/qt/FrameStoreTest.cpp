@@ -3,6 +3,8 @@
 
 #include "ui/forms/FrameStore.h"
 
+#include "support/PaintCounter.h"
+
 #include "ui/DrawingSurfaceEvents.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <vector>
 
 using platform::Rgb;
+using support::PaintCounter;
 
 namespace {
 
@@ -57,22 +60,6 @@ private:
     void Key(const char* name, int16_t code, int16_t shift)
     {
         Events.push_back(std::string(name) + ' ' + std::to_string(code) + ' ' + std::to_string(shift));
-    }
-};
-
-// Counts the paints a widget receives.
-class PaintCounter final : public QObject
-{
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++Paints;
-        }
-        return QObject::eventFilter(watched, event);
     }
 };
 

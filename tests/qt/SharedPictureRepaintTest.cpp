@@ -4,6 +4,8 @@
 #include "platform/qt/QImageCanvas.h"
 #include "ui/forms/FrameStore.h"
 
+#include "support/PaintCounter.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
@@ -16,23 +18,9 @@
 
 using platform::Rgb;
 using platform::qt::QImageCanvas;
+using support::PaintCounter;
 
 namespace {
-
-class PaintCounter final : public QObject
-{
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++Paints;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A surface over the shared picture, on the screen and settled, counting its paints.
 struct ShownView
