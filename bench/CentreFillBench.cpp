@@ -15,6 +15,7 @@
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
 #include "support/LiteralCentreFill.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -61,25 +61,9 @@ struct BenchWorld
     }
 
     // The family's entries as numbered in the catalogue from 1; every size when the list is empty.
-    bool Define(int32_t family, std::initializer_list<int> used, int32_t widthInMM, int32_t heightInMM)
+    bool Define(int32_t family, const support::EntryNumbers& used, int32_t widthInMM, int32_t heightInMM)
     {
-        ClassTheProblem& problem = World.CurrentProblem;
-        problem.NewProblem();
-        problem.SetFamily(family);
-        ClassFamilyDetails catalogue;
-        catalogue.GotoStartPaver(family);
-        int16_t w = 0;
-        int16_t h = 0;
-        int entry = 0;
-        while (catalogue.GetNextPaverSize(w, h)) {
-            ++entry;
-            bool use = used.size() == 0;
-            for (int u : used) {
-                use = use || u == entry;
-            }
-            problem.AddNewPaver(w, h, use ? PaverStatusUse : PaverStatusDontUse);
-        }
-        if (!problem.SetDimensions(widthInMM, heightInMM)) {
+        if (!support::DefineDesign(World.CurrentProblem, family, used, widthInMM, heightInMM)) {
             return false;
         }
         World.ThePerimeter.NewPerimeter();
@@ -121,7 +105,7 @@ struct Timing
 struct Design
 {
     int32_t Family;
-    std::initializer_list<int> Used;
+    support::EntryNumbers Used;
     int32_t Width;
     int32_t Height;
     bool Circle;

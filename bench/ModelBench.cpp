@@ -1,28 +1,21 @@
+#include "model/ClassFamilyDetails.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
 
 #include <benchmark/benchmark.h>
 
-#include "model/ClassFamilyDetails.h"
+#include <numeric>
 
 namespace {
 
 // The family's first `entries` catalogue sizes in use (all of them with 0).
 void DefineFamily(ClassTheProblem& problem, int32_t family, int entries, int32_t side)
 {
-    problem.NewProblem();
-    problem.SetFamily(family);
-    ClassFamilyDetails catalogue;
-    catalogue.GotoStartPaver(family);
-    int16_t w = 0;
-    int16_t h = 0;
-    int entry = 0;
-    while (catalogue.GetNextPaverSize(w, h)) {
-        ++entry;
-        problem.AddNewPaver(w, h, entries == 0 || entry <= entries ? PaverStatusUse : PaverStatusDontUse);
-    }
-    problem.SetDimensions(side, side);
+    support::EntryNumbers used(static_cast<std::size_t>(entries));
+    std::iota(used.begin(), used.end(), 1);
+    support::DefineDesign(problem, family, used, side, side);
 }
 
 void DefineEssoltAll(ClassTheProblem& problem)

@@ -7,6 +7,7 @@
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,18 +22,7 @@ class LargestGrid
 public:
     LargestGrid()
     {
-        Problem.NewProblem();
-        Problem.SetFamily(FamilyLummery);
-        ClassFamilyDetails catalogue;
-        catalogue.GotoStartPaver(FamilyLummery);
-        int16_t w = 0;
-        int16_t h = 0;
-        bool first = true;
-        while (catalogue.GetNextPaverSize(w, h)) {
-            Problem.AddNewPaver(w, h, first ? PaverStatusUse : PaverStatusDontUse);
-            first = false;
-        }
-        Problem.SetDimensions(20000, 20000);
+        support::DefineDesign(Problem, FamilyLummery, {1}, 20000, 20000);
         Problem.AttachUndoParticipants({&Perimeter});
     }
 

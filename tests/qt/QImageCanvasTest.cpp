@@ -4,6 +4,7 @@
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
 #include "ui/ClassDisplay.h"
 
 #include <QImage>
@@ -286,16 +287,7 @@ TEST(QImageCanvas, SelectionBoxDrawnTwiceOnTheDrawnDesignLeavesItAsItWas)
     const platform::Platform bundle = hp.Bundle();
     FixedSiblingOperation none(SiblingOperationNew);
     ClassTheProblem problem(bundle, none);
-    problem.NewProblem();
-    problem.SetFamily(FamilyLummery);
-    ClassFamilyDetails catalogue;
-    catalogue.GotoStartPaver(FamilyLummery);
-    int16_t width = 0;
-    int16_t height = 0;
-    while (catalogue.GetNextPaverSize(width, height)) {
-        problem.AddNewPaver(width, height, PaverStatusUse);
-    }
-    ASSERT_TRUE(problem.SetDimensions(2000, 2000)); // 9 x 9 cells of 200 mm
+    ASSERT_TRUE(support::DefineDesign(problem, FamilyLummery, {}, 2000, 2000)); // 9 x 9 cells of 200 mm
     ASSERT_TRUE(problem.AllParametersDefinedOk());
     ClassPaverColour colours;
     QImageCanvas canvas(462, 500);
