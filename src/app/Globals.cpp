@@ -9,7 +9,7 @@ Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLin
       ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
       TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour),
       FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores),
-      ButtonHandler(TheSolution, ThePerimeter)
+      ButtonHandler(TheSolution, ThePerimeter), SillyHandler(ThePlatform.TheDialogs), MouseHandler(*this)
 {
     // Only the design in use keeps undo steps; the wizard's copy never does. The perimeter (with its
     // boundaries) is saved and restored before the layout.

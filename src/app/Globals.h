@@ -8,9 +8,11 @@
 #include "model/ClassTheProblem.h"
 #include "platform/Platform.h"
 #include "ui/ClassButtonHandler.h"
+#include "ui/ClassContextState.h"
 #include "ui/ClassDisplay.h"
 #include "ui/ClassMouseHandler.h"
 #include "ui/ClassPaverColour.h"
+#include "ui/ClassSilly.h"
 
 #include <cstdint>
 #include <string>
@@ -45,9 +47,12 @@ public:
     ClassDisplay TheDisplay;
     // Design files, the recent-file list and the export.
     ClassFileHandler FileHandler;
-    // The main window's command buttons and the gate of its pointer editing; the window attaches
-    // itself to the buttons.
+    // The main window's command buttons and the editing on its drawing surface; the window attaches
+    // itself to both.
     ClassButtonHandler ButtonHandler;
+    // Where the last right click landed, for the popup command chosen after it.
+    ClassContextState ContextState;
+    ClassSilly SillyHandler;
     ClassMouseHandler MouseHandler;
 
     // How many operations that give the event loop turns are under way. While any is, the menus,

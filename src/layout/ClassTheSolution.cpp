@@ -506,27 +506,27 @@ double ClassTheSolution::GetHighlightedPaversArea() const
 
 // ---- moving, nudging, clipboard, swap and delete ----------------------------------------------------
 
-void ClassTheSolution::NudgeHighlightedPaversRight()
+bool ClassTheSolution::NudgeHighlightedPaversRight()
 {
-    NudgeHighlightedPavers(1, 0);
+    return NudgeHighlightedPavers(1, 0);
 }
 
-void ClassTheSolution::NudgeHighlightedPaversLeft()
+bool ClassTheSolution::NudgeHighlightedPaversLeft()
 {
-    NudgeHighlightedPavers(-1, 0);
+    return NudgeHighlightedPavers(-1, 0);
 }
 
-void ClassTheSolution::NudgeHighlightedPaversUp()
+bool ClassTheSolution::NudgeHighlightedPaversUp()
 {
-    NudgeHighlightedPavers(0, -1);
+    return NudgeHighlightedPavers(0, -1);
 }
 
-void ClassTheSolution::NudgeHighlightedPaversDown()
+bool ClassTheSolution::NudgeHighlightedPaversDown()
 {
-    NudgeHighlightedPavers(0, 1);
+    return NudgeHighlightedPavers(0, 1);
 }
 
-void ClassTheSolution::NudgeHighlightedPavers(int32_t directionX, int32_t directionY)
+bool ClassTheSolution::NudgeHighlightedPavers(int32_t directionX, int32_t directionY)
 {
     const int32_t step = CurrentProblem.GetSelectedPaversHightestCommonFactor();
     bool any = false;
@@ -549,7 +549,7 @@ void ClassTheSolution::NudgeHighlightedPavers(int32_t directionX, int32_t direct
     // Without a complete definition there is no grid of the selected sizes and so no step to take.
     if (!any || step < 1) {
         PurgeRemovedPavers();
-        return;
+        return false;
     }
 
     // Only the edge the block moves towards is tested, and only the grid's outer edge: excluded cells
@@ -563,7 +563,7 @@ void ClassTheSolution::NudgeHighlightedPavers(int32_t directionX, int32_t direct
             platform::ShowProgramMessage(*TheDialogs, NudgeRefusedText, platform::MessageIcon::Critical,
                                          platform::MessageButtons::OK);
         }
-        return;
+        return false;
     }
     // Past the test every moved corner lies within a paver's size of the grid, well inside 32 bits.
     for (PaverRecord& record : PaverList) {
@@ -573,6 +573,7 @@ void ClassTheSolution::NudgeHighlightedPavers(int32_t directionX, int32_t direct
         }
     }
     BringHighlightedFieldPaversToFront();
+    return true;
 }
 
 bool ClassTheSolution::MoveAllHighlightedPavers(int32_t PaverX, int32_t PaverY)

@@ -95,11 +95,11 @@ public:
     // A nudge moves the highlighted field pavers one step of the selected sizes' highest common
     // factor and brings them to the front. A block that would leave the grid is refused with a
     // message and nothing moves. With nothing highlighted nothing moves, but the removed records a
-    // design file brought in are compacted away all the same.
-    void NudgeHighlightedPaversRight();
-    void NudgeHighlightedPaversLeft();
-    void NudgeHighlightedPaversUp();
-    void NudgeHighlightedPaversDown();
+    // design file brought in are compacted away all the same. True when the pavers moved.
+    bool NudgeHighlightedPaversRight();
+    bool NudgeHighlightedPaversLeft();
+    bool NudgeHighlightedPaversUp();
+    bool NudgeHighlightedPaversDown();
 
     // Highlights every present field paver that overlaps another and answers the number of
     // overlapping ordered pairs, so each pair counts twice and the answer is 0 exactly when nothing
@@ -263,7 +263,7 @@ private:
     };
 
     bool Append(const PaverRecord& record);
-    void NudgeHighlightedPavers(int32_t directionX, int32_t directionY);
+    bool NudgeHighlightedPavers(int32_t directionX, int32_t directionY);
     // The smallest X and the smallest Y of the highlighted records of any kind, each by itself;
     // (0, 0) when nothing is highlighted.
     void HighlightedCornerClosestToOrigin(int32_t& X, int32_t& Y) const;

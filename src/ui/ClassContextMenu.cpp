@@ -1,6 +1,7 @@
 #include "ui/ClassContextMenu.h"
 
 #include "app/Globals.h"
+#include "model/ClassCatalogToPatch.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
 #include "ui/MainWindowView.h"
@@ -87,4 +88,81 @@ void ClassContextMenu::DisableAllFormMenus()
     Window.SetMenuEnabled(MenuItem::mnuFile, false);
     Window.SetMenuEnabled(MenuItem::mnuTools, false);
     Window.SetMenuEnabled(MenuItem::mnuHelp, false);
+}
+
+void ClassContextMenu::SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, int32_t PaverY)
+{
+    const ClassTheSolution& solution = G.TheSolution;
+    const bool highlighted = solution.IsPaverHighlighted(PaverX, PaverY);
+    int32_t paverX = 0;
+    int32_t paverY = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t display = 0;
+    int32_t deleted = 0;
+    int32_t kind = 0;
+    const bool found =
+        solution.GetPaverSize(PaverX, PaverY, paverX, paverY, width, height, display, deleted, kind);
+    const int16_t count = solution.CountAllHighlightedPavers();
+
+    Window.SetMenuEnabled(MenuItem::mnuPropertiesInsert, !found);
+    Window.SetMenuEnabled(MenuItem::mnuPropertiesPaste, !found && !solution.IsCutCopyPasteListEmpty());
+    for (const MenuItem item :
+         {MenuItem::mnuInsertPaverNudge, MenuItem::mnuPropertiesDelete, MenuItem::mnuPropertiesCut,
+          MenuItem::mnuPropertiesCopy, MenuItem::mnuPropertiesReplace}) {
+        Window.SetMenuEnabled(item, highlighted);
+    }
+    Window.SetMenuEnabled(MenuItem::mnuPropertiesSwapPavers, highlighted && count == 2);
+    Window.SetMenuEnabled(MenuItem::mnuHighlightOne, count >= 1);
+
+    std::string header = "Edit Menu";
+    if (count == 1) {
+        ClassCatalogToPatch().Patch2Catalog(G.CurrentProblem.GetFamily(), width, height);
+        header += " " + std::to_string(width) + "x" + std::to_string(height);
+    }
+    Window.SetMenuCaption(MenuItem::mnuPropertiesHeader, header);
+}
+
+void ClassContextMenu::ShowPropertiesMenu()
+{
+    Window.PopupMenu(MenuItem::mnuProperties);
+}
+
+void ClassContextMenu::ShowPerimeterMenu()
+{
+    Window.SetMenuEnabled(MenuItem::mnuPerimeterLine,
+                          G.ThePerimeter.Boundary.getPolyBoundaryState() != BoundaryFinished);
+    Window.PopupMenu(MenuItem::mnuPerimeterMenu);
+}
+
+void ClassContextMenu::ShowBoundaryEditMenu(bool Add_NotDeletePoint)
+{
+    Window.SetMenuEnabled(MenuItem::mnuBoundaryEdit_AddNewPoint, Add_NotDeletePoint);
+    Window.SetMenuEnabled(MenuItem::mnuBoundaryEdit_DeletePoint, !Add_NotDeletePoint);
+    Window.PopupMenu(MenuItem::mnuBoundaryEdit);
+}
+
+void ClassContextMenu::ShowCircleEditMenu()
+{
+    Window.PopupMenu(MenuItem::mnuCircleEdit);
+}
+
+void ClassContextMenu::SelectivelyEnableUserDefinedPerimeterMenuOptions(int32_t PaverX, int32_t PaverY)
+{
+    static_cast<void>(PaverX);
+    static_cast<void>(PaverY);
+    const ClassPaverColour& colours = G.PaverColour;
+    const bool showingArea = colours.DoWeShowUserDefinedPerimeterPavers();
+    Window.SetMenuCaption(MenuItem::mnuHideUserDefPerimeterHide,
+                          showingArea ? "Hide deselected area" : "Show deselected area");
+    Window.SetMenuCaption(MenuItem::mnuHideUserDefPerimeterHideGrid, colours.DoWeShowPerimeterGridLines()
+                                                                         ? "Hide background grid"
+                                                                         : "Show background grid");
+    // The grid shows through only where the deselected area is hidden.
+    Window.SetMenuEnabled(MenuItem::mnuHideUserDefPerimeterHideGrid, !showingArea);
+}
+
+void ClassContextMenu::ShowUserDefinedPerimeterMenu()
+{
+    Window.PopupMenu(MenuItem::mnuHideUserDefPerimeter);
 }

@@ -26,6 +26,22 @@ public:
     void EnableAllFormMenus();
     void DisableAllFormMenus();
 
+    // The paver popup for a right click at the grid point (mm): inserting and pasting where no paver
+    // is, the edits of the highlighted pavers on one of them, swapping with exactly two highlighted,
+    // highlighting one size with any; the header names the size of a single highlighted paver in the
+    // catalogue's measure ("Edit Menu 300x600").
+    void SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, int32_t PaverY);
+    // Each opens its popup at the pointer and returns once it has closed.
+    void ShowPropertiesMenu();
+    // The line tools only while there is no finished polygon.
+    void ShowPerimeterMenu();
+    // A point can be added on an edge, or deleted on a vertex.
+    void ShowBoundaryEditMenu(bool Add_NotDeletePoint);
+    void ShowCircleEditMenu();
+    // The deselected-area popup; nothing in the program opens it.
+    void SelectivelyEnableUserDefinedPerimeterMenuOptions(int32_t PaverX, int32_t PaverY);
+    void ShowUserDefinedPerimeterMenu();
+
 private:
     Globals& G;
     MainWindowView& Window;

@@ -1,16 +1,795 @@
 #include "ui/ClassMouseHandler.h"
 
+#include "app/Globals.h"
+#include "common/MessageText.h"
+#include "common/Rounding.h"
+#include "model/PaverRecord.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "ui/DrawingSurfaceEvents.h"
+#include "ui/MouseHandlerHost.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+constexpr const char* MoveRefusedText =
+    "You can't move these pavers to this position, because one (or more) would cross the outer perimeter";
+
+bool HasShift(int16_t shift, int16_t bit)
+{
+    return (shift & bit) != 0;
+}
+
+} // namespace
+
+ClassMouseHandler::ClassMouseHandler(Globals& globals) : G(globals)
+{
+    MouseStateObj.DisableOLE();
+}
+
+// ---- the pointer's shape -------------------------------------------------------------------------
+
+void ClassMouseHandler::SetPointer(int16_t pointer)
+{
+    if (Host == nullptr) {
+        return;
+    }
+    std::string iconFile;
+    if (pointer == SurfacePointerCustom) {
+        iconFile = platform::JoinPath(G.ThePlatform.TheFiles.ProgramFolder(), "Images/mouse3.ico");
+    }
+    Host->SetSurfacePointer(static_cast<SurfacePointer>(pointer), iconFile);
+}
+
+void ClassMouseHandler::DisableCrossHairCursor()
+{
+    SetPointer(SurfacePointerDefault);
+}
+
+void ClassMouseHandler::EnableCrossHairCursor()
+{
+    SetPointer(SurfacePointerCross);
+}
+
+void ClassMouseHandler::ChangeMouseToHourGlass()
+{
+    SetPointer(SurfacePointerHourglass);
+}
+
+void ClassMouseHandler::ChangeMouseToCrossHair()
+{
+    SetPointer(SurfacePointerCross);
+}
+
+void ClassMouseHandler::ChangeMouseToHand()
+{
+    SetPointer(SurfacePointerCustom);
+}
+
+void ClassMouseHandler::ChangeMouseToNormal()
+{
+    SetPointer(SurfacePointerDefault);
+}
+
 void ClassMouseHandler::EnableMouseHandler()
 {
-    Enabled = true;
+    HandlerDisabled = false;
 }
 
 void ClassMouseHandler::DisableMouseHandler()
 {
-    Enabled = false;
+    HandlerDisabled = true;
 }
 
-bool ClassMouseHandler::IsMouseHandlerEnabled() const
+// ---- the surface's events ------------------------------------------------------------------------
+
+void ClassMouseHandler::Click(platform::ClickTimer& MouseTimer)
 {
-    return Enabled;
+    if (!HandlerDisabled) {
+        MouseStateObj.Click(MouseTimer);
+    }
+}
+
+void ClassMouseHandler::DblClick(platform::ClickTimer& MouseTimer)
+{
+    if (!HandlerDisabled) {
+        MouseStateObj.DblClick(MouseTimer);
+    }
+}
+
+void ClassMouseHandler::MouseDown(platform::ClickTimer& MouseTimer, int16_t Button, int16_t Shift, float X,
+                                  float Y)
+{
+    if (!HandlerDisabled) {
+        MouseStateObj.MouseDown(MouseTimer, Button, Shift, X, Y);
+    }
+}
+
+void ClassMouseHandler::MouseMove(platform::ClickTimer& MouseTimer, int16_t Button, int16_t Shift, float X,
+                                  float Y)
+{
+    if (HandlerDisabled) {
+        return;
+    }
+    MouseStateObj.MouseMove(MouseTimer, Button, Shift, X, Y);
+    ShowPointerPosition(X, Y);
+}
+
+void ClassMouseHandler::MouseUp(platform::ClickTimer& MouseTimer, int16_t Button, int16_t Shift, float X,
+                                float Y)
+{
+    if (!HandlerDisabled) {
+        MouseStateObj.MouseUp(MouseTimer, Button, Shift, X, Y);
+    }
+}
+
+void ClassMouseHandler::Tick(platform::ClickTimer& MouseTimer)
+{
+    if (!HandlerDisabled) {
+        MouseStateObj.Tick(MouseTimer);
+    }
+}
+
+void ClassMouseHandler::DisableOLE()
+{
+    MouseStateObj.DisableOLE();
+}
+
+void ClassMouseHandler::EnableOLE()
+{
+    MouseStateObj.EnableOLE();
+}
+
+void ClassMouseHandler::KeyDown(int16_t KeyCode, int16_t Shift)
+{
+    MouseStateObj.KeyDown(KeyCode, Shift);
+}
+
+void ClassMouseHandler::KeyPress(int16_t KeyAscii)
+{
+    MouseStateObj.KeyPress(KeyAscii);
+}
+
+void ClassMouseHandler::KeyUp(int16_t KeyCode, int16_t Shift)
+{
+    MouseStateObj.KeyUp(KeyCode, Shift);
+}
+
+// ---- the gestures --------------------------------------------------------------------------------
+
+void ClassMouseHandler::GestureReceiver::LeftSingleClick(int16_t Shift, float X, float Y)
+{
+    Owner.MouseStateObj_LeftSingleClick(Shift, X, Y);
+}
+
+void ClassMouseHandler::GestureReceiver::RightSingleClick(int16_t Shift, float X, float Y)
+{
+    Owner.MouseStateObj_RightSingleClick(Shift, X, Y);
+}
+
+void ClassMouseHandler::GestureReceiver::LeftClickDrag(int16_t Shift, float X, float Y, bool MouseReleased)
+{
+    Owner.MouseStateObj_LeftClickDrag(Shift, X, Y, MouseReleased);
+}
+
+void ClassMouseHandler::GestureReceiver::KeyPress(int16_t KeyAscii)
+{
+    Owner.MouseStateObj_KeyPress(KeyAscii);
+}
+
+void ClassMouseHandler::GestureReceiver::KeyDown(int16_t KeyCode)
+{
+    Owner.MouseStateObj_KeyDown(KeyCode);
+}
+
+bool ClassMouseHandler::IsLayoutMode() const
+{
+    return G.TheSolution.getState() == SolutionStateSolved;
+}
+
+bool ClassMouseHandler::IsBoundaryMode() const
+{
+    return G.TheSolution.getState() == SolutionStateEmpty && G.ThePerimeter.getState() == 1;
+}
+
+bool ClassMouseHandler::IsOnAnyBoundary(int32_t x, int32_t y) const
+{
+    const ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    int16_t index = 0;
+    int16_t ai = 0;
+    int16_t bi = 0;
+    return boundary.isVerticeOnPolyBoundaryVertice(x, y, index) ||
+           boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi) ||
+           boundary.isVerticeOnAnyCircleBoundary(x, y, index) ||
+           boundary.isVerticeOnAnyCircleCentre(x, y, index);
+}
+
+void ClassMouseHandler::FullRedraw()
+{
+    G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+}
+
+void ClassMouseHandler::BoundaryModeRedraw()
+{
+    G.TheDisplay.MasterDisplayDraw(true, true, false, true, false);
+}
+
+void ClassMouseHandler::HighlightRedraw()
+{
+    G.TheDisplay.MasterDisplayDraw(false, false, true, true, false);
+}
+
+void ClassMouseHandler::DrawBoundaryInXor()
+{
+    G.TheDisplay.MasterDisplayDraw(false, false, false, true, true);
+}
+
+void ClassMouseHandler::DrawSelectionBox()
+{
+    G.TheDisplay.DrawMouseSelectionBox(DragStartX, DragStartY, DragEndX, DragEndY);
+}
+
+void ClassMouseHandler::DrawPaverOutline()
+{
+    G.TheSolution.Draw_OutlineOfHighlightedPavers(DragEndX - GrabOffsetX, DragEndY - GrabOffsetY);
+}
+
+void ClassMouseHandler::ToggleCellAt(int32_t x, int32_t y)
+{
+    // A box of no size: a box one millimetre on would take in the next cell too whenever the point
+    // lies on a cell's last millimetre.
+    G.ThePerimeter.AddUserDefinedPerimeterPaversInBox(x, y, x, y);
+}
+
+void ClassMouseHandler::MouseStateObj_LeftSingleClick(int16_t Shift, float X, float Y)
+{
+    // The click the platform reports after a drag is no click of its own.
+    if (DragJustEnded) {
+        DragJustEnded = false;
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+        return;
+    }
+    G.CurrentProblem.PushUndo();
+
+    if (IsBoundaryMode()) {
+        if (G.ThePerimeter.Boundary.getPolyBoundaryState() == BoundaryIncomplete) {
+            AddPolyBoundaryVertice(x, y);
+        } else if (HasShift(Shift, SurfaceShiftShift)) {
+            if (!RePlaceBoundaryPaversAtXY(x, y)) {
+                ToggleCellAt(x, y);
+            }
+        } else if (!IsOnAnyBoundary(x, y)) {
+            ToggleCellAt(x, y);
+        }
+        BoundaryModeRedraw();
+        G.TheSolution.FlagHandler.ChangedPerimeter();
+        return;
+    }
+
+    if (HasShift(Shift, SurfaceShiftShift)) {
+        G.TheSolution.InvertHighlightPaver(x, y);
+    } else {
+        G.TheSolution.ClearAllHighlightedPavers();
+        G.TheSolution.HighlightPaver(x, y);
+    }
+    HighlightRedraw();
+    G.TheSolution.FlagHandler.ChangedSolution();
+}
+
+void ClassMouseHandler::AddPolyBoundaryVertice(int32_t x, int32_t y)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    std::string description;
+    switch (boundary.WriteVertice(static_cast<float>(x), static_cast<float>(y), description)) {
+    case WriteVerticeClosed:
+        boundary.setPolyBoundaryState(BoundaryFinished);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        break;
+    case WriteVerticeInvalid:
+        platform::ShowProgramMessage(
+            G.ThePlatform.TheDialogs,
+            common::JoinLines({"There was a problem with this boundary", "", description}),
+            MessageIcon::Critical, MessageButtons::OK);
+        boundary.ClearAllPolys(false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ClassMouseHandler::RePlaceBoundaryPaversAtXY(int32_t x, int32_t y)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    int16_t index = 0;
+    int16_t ai = 0;
+    int16_t bi = 0;
+    if (boundary.isVerticeOnPolyBoundaryVertice(x, y, index) ||
+        boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
+        boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        return true;
+    }
+    int16_t circle = 0;
+    if (boundary.isVerticeOnAnyCircleBoundary(x, y, circle) ||
+        boundary.isVerticeOnAnyCircleCentre(x, y, circle)) {
+        boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(circle, false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
+        return true;
+    }
+    return false;
+}
+
+// ---- drags ---------------------------------------------------------------------------------------
+
+void ClassMouseHandler::MouseStateObj_LeftClickDrag(int16_t Shift, float X, float Y, bool MouseReleased)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+        if (MouseReleased) {
+            AbandonDrag();
+        } else if (DragMode == DragModeSelectionBox) {
+            // A box leaves with the pointer; the other drags wait for it to come back.
+            DrawSelectionBox();
+            DragMode = DragModeIdle;
+        }
+        return;
+    }
+    if (MouseReleased) {
+        EndDrag(x, y);
+        DragJustEnded = true;
+    } else if (DragMode == DragModeIdle) {
+        StartDrag(Shift, x, y);
+    } else {
+        FollowDrag(x, y);
+    }
+}
+
+void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
+{
+    DragStartX = x;
+    DragStartY = y;
+    DragEndX = x + 1;
+    DragEndY = y + 1;
+    DragShift = Shift;
+
+    if (IsBoundaryMode()) {
+        ClassBoundary& boundary = G.ThePerimeter.Boundary;
+        const int32_t polygonState = boundary.getPolyBoundaryState();
+        int16_t index = 0;
+        int16_t ai = 0;
+        int16_t bi = 0;
+        if (polygonState == BoundaryIncomplete) {
+            DragMode = DragModeDrawingPolygon;
+            return;
+        }
+        if (polygonState == BoundaryFinished && boundary.isVerticeOnPolyBoundaryVertice(x, y, index)) {
+            ChangeMouseToHand();
+            DragMode = DragModeMoveVertex;
+            boundary.BackupCurrentPolyBoundary();
+            DragVertexIndex = index;
+        } else if (polygonState == BoundaryFinished && boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
+            ChangeMouseToHand();
+            DragMode = DragModeMovePolygon;
+            boundary.BackupCurrentPolyBoundary();
+        } else if (boundary.isVerticeOnAnyCircleBoundary(x, y, index)) {
+            ChangeMouseToHand();
+            DragMode = DragModeMoveCircleByRim;
+            boundary.BackupCircleBoundary();
+            DragCircleIndex = index;
+        } else if (!boundary.isVerticeOnAnyCircleCentre(x, y, index)) {
+            DrawSelectionBox();
+            DragMode = DragModeSelectionBox;
+            return;
+        } else {
+            ChangeMouseToHand();
+            DragMode = DragModeMoveCircleByCentre;
+            boundary.BackupCircleBoundary();
+            DragCircleIndex = index;
+        }
+        // Drawn in XOR, the moving boundary is erased by drawing it once more.
+        G.TheDisplay.MasterDisplayDraw(true, true, false, true, true);
+        return;
+    }
+
+    if (G.TheSolution.getState() != SolutionStateSolved || G.ThePerimeter.getState() != 1) {
+        return;
+    }
+    int32_t paverX = 0;
+    int32_t paverY = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t display = 0;
+    int32_t deleted = 0;
+    int32_t kind = 0;
+    if (G.TheSolution.GetPaverSize(x, y, paverX, paverY, width, height, display, deleted, kind) &&
+        display == 1) {
+        DragStartX = paverX;
+        DragStartY = paverY;
+        DragEndX = x;
+        DragEndY = y;
+        int32_t cornerX = 0;
+        int32_t cornerY = 0;
+        G.TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
+        GrabOffsetX = common::ToInt16Saturated(x - cornerX);
+        GrabOffsetY = common::ToInt16Saturated(y - cornerY);
+        DrawPaverOutline();
+        DragMode = DragModeMovePavers;
+    } else {
+        DrawSelectionBox();
+        DragMode = DragModeSelectionBox;
+    }
+}
+
+void ClassMouseHandler::FollowDrag(int32_t x, int32_t y)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    switch (DragMode) {
+    case DragModeSelectionBox:
+        DrawSelectionBox();
+        DragEndX = x;
+        DragEndY = y;
+        DrawSelectionBox();
+        break;
+    case DragModeMovePavers:
+        // Unsnapped while it follows the pointer; the release snaps it.
+        DrawPaverOutline();
+        DragEndX = x;
+        DragEndY = y;
+        DrawPaverOutline();
+        break;
+    case DragModeMoveVertex:
+        DrawBoundaryInXor();
+        boundary.UpdatePolyBoundaryVertice(DragVertexIndex, x, y);
+        DrawBoundaryInXor();
+        break;
+    case DragModeMovePolygon:
+        // Every step starts again from the boundary as it was when the drag began.
+        DrawBoundaryInXor();
+        boundary.RestoreBackupPolyBoundary();
+        boundary.OffsetAllPolyBoundaryVertices(x - DragStartX, y - DragStartY);
+        DrawBoundaryInXor();
+        break;
+    case DragModeMoveCircleByCentre:
+    case DragModeMoveCircleByRim:
+        DrawBoundaryInXor();
+        boundary.RestoreCircleBoundary();
+        boundary.OffsetCircleVertice(DragCircleIndex, x - DragStartX, y - DragStartY);
+        DrawBoundaryInXor();
+        break;
+    default:
+        break;
+    }
+}
+
+void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    switch (DragMode) {
+    case DragModeSelectionBox:
+        DrawSelectionBox();
+        DragEndX = x;
+        DragEndY = y;
+        DragMode = DragModeIdle;
+        CompleteSelectionBox();
+        break;
+    case DragModeMovePavers: {
+        DrawPaverOutline();
+        int32_t paverX = x - GrabOffsetX;
+        int32_t paverY = y - GrabOffsetY;
+        G.TheSolution.SnapToHCFGrid(paverX, paverY);
+        DragEndX = paverX;
+        DragEndY = paverY;
+        if (MoveHighlightedPaversTo(paverX, paverY)) {
+            G.TheSolution.FlagHandler.ChangedSolution();
+        }
+        FullRedraw();
+        DragMode = DragModeIdle;
+        break;
+    }
+    case DragModeMoveVertex: {
+        DrawBoundaryInXor();
+        boundary.UpdatePolyBoundaryVertice(DragVertexIndex, x, y);
+        G.TheDisplay.MasterDisplayDraw(false, false, false, true, false);
+        DragMode = DragModeIdle;
+        std::string description;
+        if (!boundary.ValidateCurrentPolyBoundaryList(description)) {
+            platform::ShowProgramMessage(
+                G.ThePlatform.TheDialogs,
+                common::JoinLines({"Sorry - this operation cannot be completed.", "", description}),
+                MessageIcon::Critical, MessageButtons::OK);
+            boundary.RestoreBackupPolyBoundary();
+            BoundaryModeRedraw();
+        } else {
+            boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
+            G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        }
+        ChangeMouseToNormal();
+        break;
+    }
+    case DragModeMovePolygon:
+        DrawBoundaryInXor();
+        boundary.RestoreBackupPolyBoundary();
+        boundary.OffsetAllPolyBoundaryVertices(x - DragStartX, y - DragStartY);
+        BoundaryModeRedraw();
+        DragMode = DragModeIdle;
+        boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        ChangeMouseToNormal();
+        break;
+    case DragModeMoveCircleByCentre:
+    case DragModeMoveCircleByRim:
+        DrawBoundaryInXor();
+        boundary.RestoreCircleBoundary();
+        boundary.OffsetCircleVertice(DragCircleIndex, x - DragStartX, y - DragStartY);
+        BoundaryModeRedraw();
+        DragMode = DragModeIdle;
+        boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex, false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex);
+        ChangeMouseToNormal();
+        break;
+    case DragModeDrawingPolygon:
+        DragMode = DragModeIdle;
+        AddPolyBoundaryVertice(x, y);
+        BoundaryModeRedraw();
+        G.TheSolution.FlagHandler.ChangedPerimeter();
+        break;
+    default:
+        break;
+    }
+}
+
+void ClassMouseHandler::AbandonDrag()
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    switch (DragMode) {
+    case DragModeSelectionBox:
+        DrawSelectionBox();
+        break;
+    case DragModeMovePavers:
+        DrawPaverOutline();
+        break;
+    case DragModeMoveVertex:
+    case DragModeMovePolygon:
+        DrawBoundaryInXor();
+        boundary.RestoreBackupPolyBoundary();
+        BoundaryModeRedraw();
+        ChangeMouseToNormal();
+        break;
+    case DragModeMoveCircleByCentre:
+    case DragModeMoveCircleByRim:
+        DrawBoundaryInXor();
+        boundary.RestoreCircleBoundary();
+        BoundaryModeRedraw();
+        ChangeMouseToNormal();
+        break;
+    default:
+        break;
+    }
+    DragMode = DragModeIdle;
+}
+
+bool ClassMouseHandler::MoveHighlightedPaversTo(int32_t x, int32_t y)
+{
+    int32_t cornerX = 0;
+    int32_t cornerY = 0;
+    G.TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
+    if (!G.TheSolution.MoveAllHighlightedPavers(x, y)) {
+        platform::ShowProgramMessage(G.ThePlatform.TheDialogs, MoveRefusedText, MessageIcon::Exclamation,
+                                     MessageButtons::OK);
+        return false;
+    }
+    return G.TheSolution.CountAllHighlightedPavers() > 0 && (cornerX != x || cornerY != y);
+}
+
+void ClassMouseHandler::CompleteSelectionBox()
+{
+    if (IsBoundaryMode()) {
+        G.CurrentProblem.PushUndo();
+        const auto toggle = [this] {
+            G.ThePerimeter.AddUserDefinedPerimeterPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+        };
+        if (Host != nullptr) {
+            Host->RunBoxToggle(toggle);
+        } else {
+            toggle();
+        }
+        BoundaryModeRedraw();
+        G.TheSolution.FlagHandler.ChangedPerimeter();
+        return;
+    }
+
+    G.CurrentProblem.PushUndo();
+    if (HasShift(DragShift, SurfaceShiftShift)) {
+        G.TheSolution.InvertHighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+    } else if (HasShift(DragShift, SurfaceShiftCtrl)) {
+        // The block's corner closest to the origin goes to where the box ended, unsnapped.
+        MoveHighlightedPaversTo(DragEndX, DragEndY);
+    } else {
+        G.TheSolution.ClearAllHighlightedPavers();
+        G.TheSolution.HighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+    }
+    FullRedraw();
+    G.TheSolution.FlagHandler.ChangedSolution();
+}
+
+// ---- right clicks --------------------------------------------------------------------------------
+
+void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, float Y)
+{
+    static_cast<void>(Shift);
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+        return;
+    }
+    G.CurrentProblem.PushUndo();
+
+    if (IsBoundaryMode()) {
+        const ClassBoundary& boundary = G.ThePerimeter.Boundary;
+        int16_t index = 0;
+        int16_t ai = 0;
+        int16_t bi = 0;
+        const auto fx = static_cast<float>(x);
+        const auto fy = static_cast<float>(y);
+        if (boundary.isVerticeOnPolyBoundaryVertice(x, y, index)) {
+            // A triangle cannot lose a point, and there is nothing else to offer on a vertex.
+            if (boundary.NumberOfPolyBoundaryVertices() < 4) {
+                return;
+            }
+            G.ContextState.SaveBoundary(fx, fy, 0, index);
+            if (Host != nullptr) {
+                Host->NewContextMenu().ShowBoundaryEditMenu(false);
+            }
+        } else if (boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
+            G.ContextState.SaveBoundary(fx, fy, ai, bi);
+            if (Host != nullptr) {
+                Host->NewContextMenu().ShowBoundaryEditMenu(true);
+            }
+        } else if (boundary.isVerticeOnAnyCircleBoundary(x, y, index) ||
+                   boundary.isVerticeOnAnyCircleCentre(x, y, index)) {
+            G.ContextState.SaveBoundary(fx, fy, index, 0);
+            if (Host != nullptr) {
+                Host->NewContextMenu().ShowCircleEditMenu();
+            }
+        } else {
+            G.ContextState.SaveVertice(x, y);
+            G.TheSolution.FlagHandler.ChangedSolution();
+            if (Host != nullptr) {
+                Host->NewContextMenu().ShowPerimeterMenu();
+            }
+        }
+        return;
+    }
+
+    int32_t paverX = 0;
+    int32_t paverY = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t display = 0;
+    int32_t deleted = 0;
+    int32_t kind = 0;
+    if (G.TheSolution.GetPaverSize(x, y, paverX, paverY, width, height, display, deleted, kind)) {
+        if (kind != PaverKindField) {
+            return;
+        }
+        if (display != 1) {
+            G.TheSolution.ClearAllHighlightedPavers();
+            G.TheSolution.HighlightPaver(x, y);
+            HighlightRedraw();
+            G.TheSolution.FlagHandler.ChangedSolution();
+        }
+    } else {
+        G.TheSolution.ClearAllHighlightedPavers();
+        HighlightRedraw();
+        G.TheSolution.FlagHandler.ChangedSolution();
+    }
+    G.ContextState.SaveVertice(x, y);
+    if (Host != nullptr) {
+        ClassContextMenu menus = Host->NewContextMenu();
+        menus.SelectivelyEnablePropertiesMenuOptions(x, y);
+        menus.ShowPropertiesMenu();
+    }
+}
+
+// ---- keys ----------------------------------------------------------------------------------------
+
+bool ClassMouseHandler::AreEditingKeysBlocked() const
+{
+    // Keys still reach the recogniser while a long operation runs, but an edit then would change the
+    // list the operation is working through.
+    return HandlerDisabled || (Host != nullptr && Host->IsYieldingOperationRunning()) ||
+           G.ThePerimeter.isToggleRunning();
+}
+
+void ClassMouseHandler::NudgeByKey(Nudge nudge)
+{
+    if ((G.TheSolution.*nudge)()) {
+        G.TheSolution.FlagHandler.ChangedSolution();
+    }
+    FullRedraw();
+}
+
+void ClassMouseHandler::MouseStateObj_KeyDown(int16_t KeyCode)
+{
+    if (AreEditingKeysBlocked() || !IsLayoutMode()) {
+        return;
+    }
+    static constexpr std::pair<int16_t, Nudge> ArrowKeys[] = {
+        {SurfaceKeyLeft, &ClassTheSolution::NudgeHighlightedPaversLeft},
+        {SurfaceKeyUp, &ClassTheSolution::NudgeHighlightedPaversUp},
+        {SurfaceKeyRight, &ClassTheSolution::NudgeHighlightedPaversRight},
+        {SurfaceKeyDown, &ClassTheSolution::NudgeHighlightedPaversDown},
+    };
+    for (const auto& [key, nudge] : ArrowKeys) {
+        if (KeyCode == key) {
+            NudgeByKey(nudge);
+            return;
+        }
+    }
+    if (KeyCode == SurfaceKeyDelete) {
+        if (G.TheSolution.DeleteHighlightedPavers() > 0) {
+            G.TheSolution.FlagHandler.ChangedSolution();
+        }
+        FullRedraw();
+    }
+}
+
+void ClassMouseHandler::MouseStateObj_KeyPress(int16_t KeyAscii)
+{
+    static constexpr std::pair<int16_t, Nudge> LetterKeys[] = {
+        {'D', &ClassTheSolution::NudgeHighlightedPaversDown},
+        {'L', &ClassTheSolution::NudgeHighlightedPaversLeft},
+        {'R', &ClassTheSolution::NudgeHighlightedPaversRight},
+        {'U', &ClassTheSolution::NudgeHighlightedPaversUp},
+    };
+    if (!AreEditingKeysBlocked()) {
+        if (KeyAscii == SurfaceKeyEscape) {
+            G.TheSolution.EscapePressed();
+        } else if (IsLayoutMode()) {
+            // Either case nudges.
+            const int16_t upper =
+                KeyAscii >= 'a' && KeyAscii <= 'z' ? static_cast<int16_t>(KeyAscii - 'a' + 'A') : KeyAscii;
+            for (const auto& [key, nudge] : LetterKeys) {
+                if (upper == key) {
+                    NudgeByKey(nudge);
+                    break;
+                }
+            }
+        }
+    }
+    G.SillyHandler.SwallowKeys(KeyAscii);
+}
+
+// ---- the pointer's place -------------------------------------------------------------------------
+
+void ClassMouseHandler::ShowPointerPosition(float X, float Y)
+{
+    const bool solved = G.TheSolution.getState() == SolutionStateSolved;
+    if (G.ThePerimeter.getState() != 1 && !solved) {
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+        return;
+    }
+    if (Host != nullptr) {
+        Host->NewStatusDisplay().WriteMousePositionToStatusDisplay(x, y);
+    }
+    const bool overSomething = solved ? G.TheSolution.IsPaverHighlighted(x, y) : IsOnAnyBoundary(x, y);
+    if (overSomething) {
+        ChangeMouseToHand();
+    } else {
+        ChangeMouseToNormal();
+    }
 }

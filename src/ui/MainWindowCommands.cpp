@@ -4,6 +4,7 @@
 #include "io/ClassStateMaintenance.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
+#include "platform/ClickTimer.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "ui/ClassContextMenu.h"
@@ -59,6 +60,7 @@ MainWindowCommands::~MainWindowCommands()
     G.TheSolution.AttachCentreFillWindow(nullptr, nullptr);
     G.TheDisplay.AttachWindow(nullptr);
     G.ButtonHandler.AttachView(nullptr);
+    G.MouseHandler.AttachHost(nullptr);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
@@ -103,6 +105,28 @@ ClassStatusDisplay MainWindowCommands::MakeStatusDisplay(ThinClientSwitch thinCl
 ClassContextMenu MainWindowCommands::MakeContextMenu()
 {
     return ClassContextMenu(G, Parts.Window, Parts.StatusPanel.mnuFilenameListCount());
+}
+
+ClassStatusDisplay MainWindowCommands::NewStatusDisplay()
+{
+    return MakeStatusDisplay();
+}
+
+ClassContextMenu MainWindowCommands::NewContextMenu()
+{
+    return MakeContextMenu();
+}
+
+void MainWindowCommands::RunBoxToggle(const std::function<void()>& toggle)
+{
+    // The toggle gives the event loop turns; New or Undo meanwhile would replace the grid it walks.
+    YieldingOperation yielding(*this);
+    DoWhileBusy(toggle);
+}
+
+void MainWindowCommands::SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile)
+{
+    Parts.Window.SetSurfacePointer(pointer, iconFile);
 }
 
 void MainWindowCommands::EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
@@ -181,6 +205,7 @@ void MainWindowCommands::Form_Load()
     }
 
     G.ButtonHandler.AttachView(&Parts.Window);
+    G.MouseHandler.AttachHost(this);
     G.TheSolution.AttachProgressBar(&Parts.Bar);
     G.TheSolution.AttachCentreFillWindow(&Parts.FillWindow, &Parts.FillWindowControl);
     G.TheSolution.AttachStatusRefresh([this] { RefreshStatusAfterDrawing(); });
@@ -349,4 +374,51 @@ void MainWindowCommands::mnuExit_Click()
                                      MessageIcon::Information, MessageButtons::OK);
     }
     LeaveBusyState(status, menus);
+}
+
+// ---- the drawing surface -----------------------------------------------------------------------
+
+void MainWindowCommands::FrameStore_Click()
+{
+    G.MouseHandler.Click(Parts.MouseTimer);
+}
+
+void MainWindowCommands::FrameStore_DblClick()
+{
+    G.MouseHandler.DblClick(Parts.MouseTimer);
+}
+
+void MainWindowCommands::FrameStore_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
+{
+    G.MouseHandler.MouseDown(Parts.MouseTimer, Button, Shift, X, Y);
+}
+
+void MainWindowCommands::FrameStore_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
+{
+    G.MouseHandler.MouseMove(Parts.MouseTimer, Button, Shift, X, Y);
+}
+
+void MainWindowCommands::FrameStore_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
+{
+    G.MouseHandler.MouseUp(Parts.MouseTimer, Button, Shift, X, Y);
+}
+
+void MainWindowCommands::FrameStore_KeyDown(int16_t KeyCode, int16_t Shift)
+{
+    G.MouseHandler.KeyDown(KeyCode, Shift);
+}
+
+void MainWindowCommands::FrameStore_KeyUp(int16_t KeyCode, int16_t Shift)
+{
+    G.MouseHandler.KeyUp(KeyCode, Shift);
+}
+
+void MainWindowCommands::FrameStore_KeyPress(int16_t KeyAscii)
+{
+    G.MouseHandler.KeyPress(KeyAscii);
+}
+
+void MainWindowCommands::tmrMouse_Timer()
+{
+    G.MouseHandler.Tick(Parts.MouseTimer);
 }

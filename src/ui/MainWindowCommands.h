@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/FileResult.h"
+#include "ui/MouseHandlerHost.h"
 #include "ui/StatusPanelBusy.h"
 #include "ui/WizardHost.h"
 
@@ -20,6 +21,7 @@ class StatusPanelView;
 namespace platform {
 class AnimationPlayer;
 class BusyIndicator;
+class ClickTimer;
 class ProgressBar;
 class SettingsStore;
 class WindowPlacement;
@@ -40,12 +42,13 @@ struct MainWindowParts
     WizardLauncher& Wizard;
     platform::SettingsStore& Settings;
     platform::WindowPlacement& Placement;
+    platform::ClickTimer& MouseTimer; // tmrMouse, the drawing surface's click timer
 };
 
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
 // File and Edit menus, the Run. The window's event handlers call these by the same names and do
 // nothing else.
-class MainWindowCommands final : public WizardHost
+class MainWindowCommands final : public WizardHost, private MouseHandlerHost
 {
 public:
     MainWindowCommands(Globals& globals, const MainWindowParts& parts);
@@ -87,9 +90,20 @@ public:
     FileResult SaveDesignAs();
     void OpenGivenDesignFile(const std::string& FullPathAndFilename);
 
+    // The drawing surface and its click timer: every event goes to the mouse handler unchanged.
+    void FrameStore_Click();
+    void FrameStore_DblClick();
+    void FrameStore_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void FrameStore_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void FrameStore_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    void FrameStore_KeyDown(int16_t KeyCode, int16_t Shift);
+    void FrameStore_KeyUp(int16_t KeyCode, int16_t Shift);
+    void FrameStore_KeyPress(int16_t KeyAscii);
+    void tmrMouse_Timer();
+
     // True while an operation that yields to the event loop runs (a Run, say): the menus, the
     // editing keys and closing the window must wait for it.
-    bool IsYieldingOperationRunning() const;
+    bool IsYieldingOperationRunning() const override;
 
     // The status panel's busy animation with the hourglass, for the platform's busy signal: the
     // long operations of the perimeter and the layout show it through there.
@@ -121,6 +135,12 @@ private:
     };
     ClassStatusDisplay MakeStatusDisplay(ThinClientSwitch thinClient = ThinClientSwitch::FromProgram);
     ClassContextMenu MakeContextMenu();
+
+    // MouseHandlerHost
+    ClassStatusDisplay NewStatusDisplay() override;
+    ClassContextMenu NewContextMenu() override;
+    void RunBoxToggle(const std::function<void()>& toggle) override;
+    void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override;
 
     // The busy state of the commands: mouse editing, the main buttons and the menus off, the busy
     // animation (Print's own for printing) and the hourglass on; leaving it switches them back from

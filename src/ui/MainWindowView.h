@@ -31,8 +31,43 @@ enum class MenuItem
     mnuToolsOverlap,
     mnuToolsUseThinClientMode,
     mnuHelp,
+    // The popups and the items of theirs that the interface logic enables or captions.
     mnuProperties,
-    mnuHideUserDefPerimeter
+    mnuPropertiesHeader,
+    mnuPropertiesInsert,
+    mnuHighlightOne,
+    mnuInsertPaverNudge,
+    mnuPropertiesDelete,
+    mnuPropertiesCut,
+    mnuPropertiesCopy,
+    mnuPropertiesPaste,
+    mnuPropertiesSwapPavers,
+    mnuPropertiesReplace,
+    mnuPerimeterMenu,
+    mnuPerimeterLine,
+    mnuBoundaryEdit,
+    mnuBoundaryEdit_AddNewPoint,
+    mnuBoundaryEdit_DeletePoint,
+    mnuCircleEdit,
+    mnuHideUserDefPerimeter,
+    mnuHideUserDefPerimeterHide,
+    mnuHideUserDefPerimeterHideGrid
+};
+
+// The item arrays of the paver popup, filled from the design when they open: one size each.
+enum class MenuArray
+{
+    mnuInsertPaver, // 0 to 13
+    mnuHighlight    // 0 to 9
+};
+
+// The drawing surface's pointer, by the numbers the program has always given them.
+enum SurfacePointer : int16_t
+{
+    SurfacePointerDefault = 0,
+    SurfacePointerCross = 2,
+    SurfacePointerHourglass = 11,
+    SurfacePointerCustom = 99 // a picture from an icon file
 };
 
 // The controls that the window's layout places when the window changes size.
@@ -71,6 +106,14 @@ public:
     virtual bool IsMenuEnabled(MenuItem item) const = 0;
     virtual void SetMenuVisible(MenuItem item, bool visible) = 0;
     virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
+    virtual void SetMenuCaption(MenuItem item, const std::string& caption) = 0;
+    // An index outside the array is ignored.
+    virtual void SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption) = 0;
+    virtual void SetMenuArrayVisible(MenuArray array, int16_t index, bool visible) = 0;
+    virtual void SetMenuArrayEnabled(MenuArray array, int16_t index, bool enabled) = 0;
+    // Opens a popup at the pointer, its header the default item, and returns once it has closed
+    // (with the chosen item's command done).
+    virtual void PopupMenu(MenuItem popup) = 0;
     // mnuFilenameList, counted from 0; how many there are is StatusPanelView::mnuFilenameListCount.
     virtual void SetmnuFilenameListCaption(int16_t index, const std::string& caption) = 0;
     virtual void SetmnuFilenameListEnabled(int16_t index, bool enabled) = 0;
@@ -94,6 +137,10 @@ public:
     virtual int32_t InnerHeight() const = 0;
     virtual ControlBox GetControlBox(SizableControl control) const = 0;
     virtual void SetControlBox(SizableControl control, const ControlBox& box) = 0;
+
+    // The pointer over the drawing surface; a custom pointer's picture comes from the icon file. A
+    // file that gives no picture leaves the pointer as it was.
+    virtual void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) = 0;
 
     // Ends the program at once: no question, no further events for the window.
     virtual void EndProgram() = 0;

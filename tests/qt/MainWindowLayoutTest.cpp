@@ -83,7 +83,7 @@ TEST_F(MainWindowLayout, OneSizeLabelForEachSizeOfTheLargestFamily)
     EXPECT_EQ(World.Find<QLabel>(("lblStatusPaver" + std::to_string(count)).c_str()), nullptr);
 }
 
-TEST_F(MainWindowLayout, TheStartUpTimerIsSetForOneTenthOfASecondAndTheClickTimerWaits)
+TEST_F(MainWindowLayout, TheStartUpTimerIsSetForOneTenthOfASecondAndTheClickTimerTicksFromTheStart)
 {
     auto* startUp = World.Window->findChild<QTimer*>(QStringLiteral("PostFormLoadTimer"));
     auto* click = World.Window->findChild<QTimer*>(QStringLiteral("tmrMouse"));
@@ -92,7 +92,7 @@ TEST_F(MainWindowLayout, TheStartUpTimerIsSetForOneTenthOfASecondAndTheClickTime
     EXPECT_EQ(startUp->interval(), 100);
     EXPECT_TRUE(startUp->isActive());
     EXPECT_EQ(click->interval(), 125);
-    EXPECT_FALSE(click->isActive());
+    EXPECT_TRUE(click->isActive());
 }
 
 TEST_F(MainWindowLayout, TheMenuBarHoldsFileEditToolsAndHelpOnly)

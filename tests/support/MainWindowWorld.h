@@ -10,6 +10,7 @@
 #include "model/PaverRecord.h"
 #include "platform/headless/CountingBusyIndicator.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/ManualClickTimer.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
 #include "platform/headless/RecordingAnimationPlayer.h"
@@ -101,8 +102,9 @@ public:
     ScriptedWizard Wizard;
     platform::headless::MemorySettingsStore Settings;
     platform::headless::MemoryWindowPlacement Placement;
+    platform::headless::ManualClickTimer MouseTimer;
     MainWindowCommands Commands{World, MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow,
-                                                       FillWindow, Wizard, Settings, Placement}};
+                                                       FillWindow, Wizard, Settings, Placement, MouseTimer}};
 
 private:
     std::size_t TextsTaken = 0;

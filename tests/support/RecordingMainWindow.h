@@ -3,8 +3,10 @@
 #include "ui/MainWindowView.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -30,6 +32,15 @@ public:
     std::vector<bool> FileEnabled;
     std::vector<std::string> Log;
     int EndProgramCalls = 0;
+    std::map<MenuItem, std::string> Captions;
+    std::map<std::pair<MenuArray, int16_t>, std::string> ArrayCaptions;
+    std::map<std::pair<MenuArray, int16_t>, bool> ArrayVisible;
+    std::map<std::pair<MenuArray, int16_t>, bool> ArrayEnabled;
+    // The popups opened, in order; a test may act while one is open, as the user would choose an item.
+    std::vector<MenuItem> Popups;
+    std::function<void(MenuItem)> OnPopup;
+    SurfacePointer Pointer = SurfacePointerDefault;
+    std::string PointerIconFile;
 
     bool Minimised = false;
     bool Maximised = false;
@@ -87,6 +98,41 @@ public:
     {
         MenusChecked[item] = checked;
         Log.push_back(std::string(checked ? "check " : "uncheck ") + Name(item));
+    }
+    void SetMenuCaption(MenuItem item, const std::string& caption) override
+    {
+        Captions[item] = caption;
+        Log.push_back(std::string("caption ") + Name(item) + " " + caption);
+    }
+    std::string Caption(MenuItem item) const
+    {
+        const auto found = Captions.find(item);
+        return found == Captions.end() ? std::string() : found->second;
+    }
+    void SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption) override
+    {
+        ArrayCaptions[{array, index}] = caption;
+    }
+    void SetMenuArrayVisible(MenuArray array, int16_t index, bool visible) override
+    {
+        ArrayVisible[{array, index}] = visible;
+    }
+    void SetMenuArrayEnabled(MenuArray array, int16_t index, bool enabled) override
+    {
+        ArrayEnabled[{array, index}] = enabled;
+    }
+    void PopupMenu(MenuItem popup) override
+    {
+        Popups.push_back(popup);
+        Log.push_back(std::string("popup ") + Name(popup));
+        if (OnPopup) {
+            OnPopup(popup);
+        }
+    }
+    void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override
+    {
+        Pointer = pointer;
+        PointerIconFile = iconFile;
     }
     void SetmnuFilenameListCaption(int16_t index, const std::string& caption) override
     {
@@ -189,6 +235,42 @@ public:
             return "mnuProperties";
         case MenuItem::mnuHideUserDefPerimeter:
             return "mnuHideUserDefPerimeter";
+        case MenuItem::mnuPropertiesHeader:
+            return "mnuPropertiesHeader";
+        case MenuItem::mnuPropertiesInsert:
+            return "mnuPropertiesInsert";
+        case MenuItem::mnuHighlightOne:
+            return "mnuHighlightOne";
+        case MenuItem::mnuInsertPaverNudge:
+            return "mnuInsertPaverNudge";
+        case MenuItem::mnuPropertiesDelete:
+            return "mnuPropertiesDelete";
+        case MenuItem::mnuPropertiesCut:
+            return "mnuPropertiesCut";
+        case MenuItem::mnuPropertiesCopy:
+            return "mnuPropertiesCopy";
+        case MenuItem::mnuPropertiesPaste:
+            return "mnuPropertiesPaste";
+        case MenuItem::mnuPropertiesSwapPavers:
+            return "mnuPropertiesSwapPavers";
+        case MenuItem::mnuPropertiesReplace:
+            return "mnuPropertiesReplace";
+        case MenuItem::mnuPerimeterMenu:
+            return "mnuPerimeterMenu";
+        case MenuItem::mnuPerimeterLine:
+            return "mnuPerimeterLine";
+        case MenuItem::mnuBoundaryEdit:
+            return "mnuBoundaryEdit";
+        case MenuItem::mnuBoundaryEdit_AddNewPoint:
+            return "mnuBoundaryEdit_AddNewPoint";
+        case MenuItem::mnuBoundaryEdit_DeletePoint:
+            return "mnuBoundaryEdit_DeletePoint";
+        case MenuItem::mnuCircleEdit:
+            return "mnuCircleEdit";
+        case MenuItem::mnuHideUserDefPerimeterHide:
+            return "mnuHideUserDefPerimeterHide";
+        case MenuItem::mnuHideUserDefPerimeterHideGrid:
+            return "mnuHideUserDefPerimeterHideGrid";
         }
         return "?";
     }

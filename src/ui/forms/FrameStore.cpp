@@ -2,6 +2,7 @@
 
 #include "ui/DrawingSurfaceEvents.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,11 +215,18 @@ void FrameStore::Prepare()
 
 bool FrameStore::UseHandPointer(const QString& iconPath)
 {
-    const QPixmap hand(iconPath);
-    if (hand.isNull()) {
+    if (iconPath != HandIconPath) {
+        HandIconPath = iconPath;
+        const QPixmap hand(iconPath);
+        HandLoaded = !hand.isNull();
+        if (HandLoaded) {
+            HandCursor = QCursor(hand, HandHotSpot.x(), HandHotSpot.y());
+        }
+    }
+    if (!HandLoaded) {
         return false;
     }
-    setCursor(QCursor(hand, HandHotSpot.x(), HandHotSpot.y()));
+    setCursor(HandCursor);
     return true;
 }
 
@@ -375,4 +383,9 @@ void FrameStore::keyReleaseEvent(QKeyEvent* event)
     if (Listener != nullptr) {
         Listener->KeyUp(code, ShiftCode(event->modifiers()));
     }
+}
+
+void FrameStore::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }

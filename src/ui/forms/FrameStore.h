@@ -3,6 +3,8 @@
 #include "platform/Canvas.h"
 #include "platform/qt/QImageCanvas.h"
 
+#include <QCursor>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,7 +47,8 @@ public:
     void SetEventListener(DrawingSurfaceEvents* listener) { Listener = listener; }
 
     // The pointer becomes the hand in this icon file, pointing with its fingertip. A file that gives
-    // no picture leaves the pointer as it was and answers false.
+    // no picture leaves the pointer as it was and answers false. The file is read once: the pointer
+    // changes as it moves over the design.
     bool UseHandPointer(const QString& iconPath);
     static constexpr QPoint HandHotSpot{10, 0};
 
@@ -66,6 +69,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The mouse handler opens the popups itself, from the right click it recognises.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Prepare();
@@ -78,6 +83,9 @@ private:
     platform::Colour Background = platform::Rgb(255, 255, 255);
     DrawingSurfaceEvents* Listener = nullptr;
     bool ClickPending = false; // a press whose release completes a click
+    QString HandIconPath;
+    QCursor HandCursor;
+    bool HandLoaded = false;
     int PictureListenerKey = 0;
     QTimer RepaintTimer;
 };

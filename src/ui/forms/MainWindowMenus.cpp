@@ -68,14 +68,15 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
 
     // ---- the paver popup ----------------------------------------------------------------------
     mnuProperties = NewPopup("mnuProperties", QStringLiteral("&Properties Menu"));
-    AddHeader(mnuProperties, "mnuPropertiesHeader", QStringLiteral("Edit Menu"));
-    QMenu* insert = AddMenu(mnuProperties, "mnuPropertiesInsert", QStringLiteral("&Insert"));
-    AddArray(insert, "mnuInsertPaver", InsertPaverCount);
-    AddItem(insert, "mnuInsertPaverCancel", QStringLiteral("&Cancel"));
-    QMenu* highlightOne = AddMenu(mnuProperties, "mnuHighlightOne", QStringLiteral("&Highlight one size"));
-    AddArray(highlightOne, "mnuHighlight", HighlightCount);
-    AddItem(highlightOne, "mnuHighlightCancel", QStringLiteral("&Cancel"));
-    QMenu* nudge = AddMenu(mnuProperties, "mnuInsertPaverNudge", QStringLiteral("&Nudge"));
+    mnuPropertiesHeader = AddHeader(mnuProperties, "mnuPropertiesHeader", QStringLiteral("Edit Menu"));
+    mnuPropertiesInsert = AddMenu(mnuProperties, "mnuPropertiesInsert", QStringLiteral("&Insert"));
+    AddArray(mnuPropertiesInsert, "mnuInsertPaver", InsertPaverCount, &mnuInsertPaver);
+    AddItem(mnuPropertiesInsert, "mnuInsertPaverCancel", QStringLiteral("&Cancel"));
+    mnuHighlightOne = AddMenu(mnuProperties, "mnuHighlightOne", QStringLiteral("&Highlight one size"));
+    AddArray(mnuHighlightOne, "mnuHighlight", HighlightCount, &mnuHighlight);
+    AddItem(mnuHighlightOne, "mnuHighlightCancel", QStringLiteral("&Cancel"));
+    mnuInsertPaverNudge = AddMenu(mnuProperties, "mnuInsertPaverNudge", QStringLiteral("&Nudge"));
+    QMenu* nudge = mnuInsertPaverNudge;
     std::vector<QAction*> directions;
     AddArray(nudge, "mnuInsertPaverNudgeDir", NudgeDirectionCount, &directions);
     const QString directionCaptions[NudgeDirectionCount] = {
@@ -86,21 +87,21 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
         directions[static_cast<std::size_t>(i)]->setEnabled(true);
     }
     AddItem(nudge, "mnuInsertPaverNudgeCancel", QStringLiteral("&Cancel"));
-    AddItem(mnuProperties, "mnuPropertiesDelete", QStringLiteral("&Delete"));
-    AddItem(mnuProperties, "mnuPropertiesCut", QStringLiteral("Cu&t"));
-    AddItem(mnuProperties, "mnuPropertiesCopy", QStringLiteral("&Copy"));
-    AddItem(mnuProperties, "mnuPropertiesPaste", QStringLiteral("&Paste"));
-    AddItem(mnuProperties, "mnuPropertiesSwapPavers", QStringLiteral("&Swap"));
-    AddItem(mnuProperties, "mnuPropertiesReplace", QStringLiteral("&Replace"));
+    mnuPropertiesDelete = AddItem(mnuProperties, "mnuPropertiesDelete", QStringLiteral("&Delete"));
+    mnuPropertiesCut = AddItem(mnuProperties, "mnuPropertiesCut", QStringLiteral("Cu&t"));
+    mnuPropertiesCopy = AddItem(mnuProperties, "mnuPropertiesCopy", QStringLiteral("&Copy"));
+    mnuPropertiesPaste = AddItem(mnuProperties, "mnuPropertiesPaste", QStringLiteral("&Paste"));
+    mnuPropertiesSwapPavers = AddItem(mnuProperties, "mnuPropertiesSwapPavers", QStringLiteral("&Swap"));
+    mnuPropertiesReplace = AddItem(mnuProperties, "mnuPropertiesReplace", QStringLiteral("&Replace"));
     AddItem(mnuProperties, "mnuPropertiesCancel", QStringLiteral("Cancel"));
 
     // ---- the deselected-area popup ------------------------------------------------------------
     mnuHideUserDefPerimeter = NewPopup("mnuHideUserDefPerimeter", QStringLiteral("&User Defined Perimeter"));
     AddHeader(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterHeader", QStringLiteral("Deselected Area"));
-    AddItem(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterHide",
-            QStringLiteral("Hide/Show deselected area"));
-    AddItem(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterHideGrid",
-            QStringLiteral("Hide/Show background grid"));
+    mnuHideUserDefPerimeterHide = AddItem(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterHide",
+                                          QStringLiteral("Hide/Show deselected area"));
+    mnuHideUserDefPerimeterHideGrid = AddItem(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterHideGrid",
+                                              QStringLiteral("Hide/Show background grid"));
     AddItem(mnuHideUserDefPerimeter, "mnuHideUserDefPerimeterCancel", QStringLiteral("&Cancel"));
 
     // ---- the boundary popups ------------------------------------------------------------------
@@ -109,9 +110,9 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
     QMenu* boundaryTools =
         AddMenu(mnuPerimeterMenu, "mnuPerimeterBoundaryRoot", QStringLiteral("Boundary tools"));
     AddItem(boundaryTools, "mnuPerimeterCircle", QStringLiteral("Add a circular boundary"));
-    QMenu* line = AddMenu(boundaryTools, "mnuPerimeterLine", QStringLiteral("Add a line boundary"));
-    AddItem(line, "mnuPerimeterLineFreeform", QStringLiteral("Freeform"));
-    AddItem(line, "mnuPerimeterLineSquare", QStringLiteral("Rectangular"));
+    mnuPerimeterLine = AddMenu(boundaryTools, "mnuPerimeterLine", QStringLiteral("Add a line boundary"));
+    AddItem(mnuPerimeterLine, "mnuPerimeterLineFreeform", QStringLiteral("Freeform"));
+    AddItem(mnuPerimeterLine, "mnuPerimeterLineSquare", QStringLiteral("Rectangular"));
     AddItem(boundaryTools, "mnuPerimeterBoundary_Delete", QStringLiteral("Delete all boundaries"));
     AddItem(mnuPerimeterMenu, "mnuPerimeterBoundary_Fill",
             QStringLiteral("Clear this group of connected active paver positions"));
@@ -121,8 +122,10 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
 
     mnuBoundaryEdit = NewPopup("mnuBoundaryEdit", QStringLiteral("Line Boundary Edit"));
     AddHeader(mnuBoundaryEdit, "mnuBoundaryEditRoot", QStringLiteral("Line Boundary Edit"));
-    AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_AddNewPoint", QStringLiteral("Add a new point"));
-    AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_DeletePoint", QStringLiteral("Delete point"));
+    mnuBoundaryEdit_AddNewPoint =
+        AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_AddNewPoint", QStringLiteral("Add a new point"));
+    mnuBoundaryEdit_DeletePoint =
+        AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_DeletePoint", QStringLiteral("Delete point"));
     AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_DeleteBoundary", QStringLiteral("Delete this boundary"));
     AddItem(mnuBoundaryEdit, "mnuBoundaryEdit_Replace",
             QStringLiteral("Clear active paver positions on this boundary"));
@@ -178,8 +181,67 @@ QAction* MainWindowMenus::Action(MenuItem item) const
         return mnuProperties->menuAction();
     case MenuItem::mnuHideUserDefPerimeter:
         return mnuHideUserDefPerimeter->menuAction();
+    case MenuItem::mnuPropertiesHeader:
+        return mnuPropertiesHeader;
+    case MenuItem::mnuPropertiesInsert:
+        return mnuPropertiesInsert->menuAction();
+    case MenuItem::mnuHighlightOne:
+        return mnuHighlightOne->menuAction();
+    case MenuItem::mnuInsertPaverNudge:
+        return mnuInsertPaverNudge->menuAction();
+    case MenuItem::mnuPropertiesDelete:
+        return mnuPropertiesDelete;
+    case MenuItem::mnuPropertiesCut:
+        return mnuPropertiesCut;
+    case MenuItem::mnuPropertiesCopy:
+        return mnuPropertiesCopy;
+    case MenuItem::mnuPropertiesPaste:
+        return mnuPropertiesPaste;
+    case MenuItem::mnuPropertiesSwapPavers:
+        return mnuPropertiesSwapPavers;
+    case MenuItem::mnuPropertiesReplace:
+        return mnuPropertiesReplace;
+    case MenuItem::mnuPerimeterMenu:
+        return mnuPerimeterMenu->menuAction();
+    case MenuItem::mnuPerimeterLine:
+        return mnuPerimeterLine->menuAction();
+    case MenuItem::mnuBoundaryEdit:
+        return mnuBoundaryEdit->menuAction();
+    case MenuItem::mnuBoundaryEdit_AddNewPoint:
+        return mnuBoundaryEdit_AddNewPoint;
+    case MenuItem::mnuBoundaryEdit_DeletePoint:
+        return mnuBoundaryEdit_DeletePoint;
+    case MenuItem::mnuCircleEdit:
+        return mnuCircleEdit->menuAction();
+    case MenuItem::mnuHideUserDefPerimeterHide:
+        return mnuHideUserDefPerimeterHide;
+    case MenuItem::mnuHideUserDefPerimeterHideGrid:
+        return mnuHideUserDefPerimeterHideGrid;
     }
     return nullptr;
+}
+
+QMenu* MainWindowMenus::Popup(MenuItem item) const
+{
+    switch (item) {
+    case MenuItem::mnuProperties:
+        return mnuProperties;
+    case MenuItem::mnuPerimeterMenu:
+        return mnuPerimeterMenu;
+    case MenuItem::mnuBoundaryEdit:
+        return mnuBoundaryEdit;
+    case MenuItem::mnuCircleEdit:
+        return mnuCircleEdit;
+    case MenuItem::mnuHideUserDefPerimeter:
+        return mnuHideUserDefPerimeter;
+    default:
+        return nullptr;
+    }
+}
+
+const std::vector<QAction*>& MainWindowMenus::Array(MenuArray array) const
+{
+    return array == MenuArray::mnuInsertPaver ? mnuInsertPaver : mnuHighlight;
 }
 
 QAction* MainWindowMenus::AddItem(QMenu* menu, const char* name, const QString& caption)

@@ -51,10 +51,31 @@ public:
     QAction* mnuEditUndo = nullptr;
     QAction* mnuToolsHighlightAll = nullptr;
     QAction* mnuToolsUseThinClientMode = nullptr;
+    QAction* mnuPropertiesHeader = nullptr;
+    QMenu* mnuPropertiesInsert = nullptr;
+    QMenu* mnuHighlightOne = nullptr;
+    QMenu* mnuInsertPaverNudge = nullptr;
+    QAction* mnuPropertiesDelete = nullptr;
+    QAction* mnuPropertiesCut = nullptr;
+    QAction* mnuPropertiesCopy = nullptr;
+    QAction* mnuPropertiesPaste = nullptr;
+    QAction* mnuPropertiesSwapPavers = nullptr;
+    QAction* mnuPropertiesReplace = nullptr;
+    std::vector<QAction*> mnuInsertPaver;
+    std::vector<QAction*> mnuHighlight;
+    QMenu* mnuPerimeterLine = nullptr;
+    QAction* mnuBoundaryEdit_AddNewPoint = nullptr;
+    QAction* mnuBoundaryEdit_DeletePoint = nullptr;
+    QAction* mnuHideUserDefPerimeterHide = nullptr;
+    QAction* mnuHideUserDefPerimeterHideGrid = nullptr;
 
     // The action that stands for a menu or item the interface logic names: a menu's own action
     // for a whole menu.
     QAction* Action(MenuItem item) const;
+    // The popup menu a popup's name stands for; null for any other name.
+    QMenu* Popup(MenuItem item) const;
+    // The items of an array.
+    const std::vector<QAction*>& Array(MenuArray array) const;
 
 private:
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption);

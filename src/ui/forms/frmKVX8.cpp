@@ -9,20 +9,24 @@
 #include "platform/qt/QtAnimationControl.h"
 #include "platform/qt/QtAnimationPlayer.h"
 #include "platform/qt/QtBusyIndicator.h"
+#include "platform/qt/QtClickTimer.h"
 #include "platform/qt/QtProgressBar.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindowPlacement.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/DrawingSurfaceEvents.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/FrameStore.h"
 #include "ui/forms/MainWindowMenus.h"
 #include "ui/forms/NewDesignWizardForms.h"
 #include "ui/forms/frmCentreFillDisplay.h"
+#include "ui/forms/frmSilly.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -83,6 +87,34 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+// The drawing surface's events, handed to the window's commands by the handlers' names.
+class SurfaceEventsToCommands final : public DrawingSurfaceEvents
+{
+public:
+    explicit SurfaceEventsToCommands(MainWindowCommands& commands) : Commands(commands) {}
+
+    void MouseDown(int16_t Button, int16_t Shift, float X, float Y) override
+    {
+        Commands.FrameStore_MouseDown(Button, Shift, X, Y);
+    }
+    void MouseMove(int16_t Button, int16_t Shift, float X, float Y) override
+    {
+        Commands.FrameStore_MouseMove(Button, Shift, X, Y);
+    }
+    void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override
+    {
+        Commands.FrameStore_MouseUp(Button, Shift, X, Y);
+    }
+    void Click() override { Commands.FrameStore_Click(); }
+    void DblClick() override { Commands.FrameStore_DblClick(); }
+    void KeyDown(int16_t KeyCode, int16_t Shift) override { Commands.FrameStore_KeyDown(KeyCode, Shift); }
+    void KeyPress(int16_t KeyAscii) override { Commands.FrameStore_KeyPress(KeyAscii); }
+    void KeyUp(int16_t KeyCode, int16_t Shift) override { Commands.FrameStore_KeyUp(KeyCode, Shift); }
+
+private:
+    MainWindowCommands& Commands;
+};
+
 // The window's fixed places, in pixels. The status panel runs down the left; the estimates and the
 // animation run along the top; the drawing surface takes the rest above the progress bar. The
 // window's resize places the surface, the bar and the animation's frame anew from these.
@@ -113,7 +145,8 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
                  platform::SettingsStore* givenSettings, QWidget* parent)
     : QMainWindow(parent), TheGlobals(globals), OwnSettings(std::move(ownSettings)),
       Settings(givenSettings != nullptr ? *givenSettings : *OwnSettings),
-      ProgramEnder([] { QCoreApplication::exit(0); })
+      ProgramEnder([] { QCoreApplication::exit(0); }),
+      PopupRunner([](QMenu& popup) { popup.exec(QCursor::pos()); })
 {
     setObjectName(QStringLiteral("frmKVX8"));
     setWindowTitle(ToQString(common::ProgramTitle));
@@ -122,11 +155,12 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
     ProgressDisplayPlayer = std::make_unique<platform::qt::QtAnimationPlayer>(*ProgressDisplay);
     Hourglass = std::make_unique<platform::qt::QtBusyIndicator>();
     Placement = std::make_unique<platform::qt::QtWindowPlacement>(*this);
+    MouseTimer = std::make_unique<platform::qt::QtClickTimer>(*tmrMouse);
     FillDisplay = std::make_unique<frmCentreFillDisplay>(TheGlobals, this);
     Wizard = std::make_unique<NewDesignWizardForms>(TheGlobals, *this, this);
     TheCommands = std::make_unique<MainWindowCommands>(
         TheGlobals, MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar,
-                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement});
+                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer});
     TheGlobals.FileHandler.AttachView(this);
     WireEvents();
     // The core's long operations show their busy signal in this window's status panel, from the
@@ -140,12 +174,17 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
     TheCommands->Form_Load();
     if (!Ended) {
         PostFormLoadTimer->start();
+        // It ticks from the start until the pointer handling first stops it.
+        tmrMouse->start();
     }
 }
 
 frmKVX8::~frmKVX8()
 {
     TheGlobals.FileHandler.AttachView(nullptr);
+    TheGlobals.SillyHandler.AttachFormLauncher({});
+    FrameStoreControl->SetEventListener(nullptr);
+    tmrMouse->stop();
     if (BusyRelay != nullptr) {
         BusyRelay->SetTarget(BusyTargetBefore);
     }
@@ -205,7 +244,7 @@ void frmKVX8::BuildControls()
     PostFormLoadTimer->setObjectName(QStringLiteral("PostFormLoadTimer"));
     PostFormLoadTimer->setInterval(100);
     PostFormLoadTimer->setSingleShot(true);
-    // The click timer waits for the pointer handling, which starts it itself.
+    // The click timer; the pointer handling sets its interval and starts and stops it.
     tmrMouse = new QTimer(this);
     tmrMouse->setObjectName(QStringLiteral("tmrMouse"));
     tmrMouse->setInterval(125);
@@ -266,6 +305,10 @@ void frmKVX8::BuildStatusPanel(QWidget* inside)
 void frmKVX8::WireEvents()
 {
     centralWidget()->installEventFilter(this);
+    SurfaceEvents = std::make_unique<SurfaceEventsToCommands>(*TheCommands);
+    FrameStoreControl->SetEventListener(SurfaceEvents.get());
+    connect(tmrMouse, &QTimer::timeout, this, [this] { TheCommands->tmrMouse_Timer(); });
+    TheGlobals.SillyHandler.AttachFormLauncher([this] { frmSilly::ShowModal(this); });
     // It runs once; the handler decides what the start-up still has to do.
     connect(PostFormLoadTimer, &QTimer::timeout, this, [this] { TheCommands->PostFormLoadTimer_Timer(); });
 
@@ -394,10 +437,70 @@ void frmKVX8::SetMenuVisible(MenuItem item, bool visible)
 {
     QAction* action = Menus->Action(item);
     // A popup stays out of the menu bar whatever it is told; it only ever opens at the pointer.
-    if (item == MenuItem::mnuProperties || item == MenuItem::mnuHideUserDefPerimeter) {
+    if (Menus->Popup(item) != nullptr) {
         visible = false;
     }
     action->setVisible(visible);
+}
+
+void frmKVX8::SetMenuCaption(MenuItem item, const std::string& caption)
+{
+    Menus->Action(item)->setText(ToQString(caption));
+}
+
+QAction* frmKVX8::ArrayItem(MenuArray array, int16_t index) const
+{
+    const std::vector<QAction*>& items = Menus->Array(array);
+    return index >= 0 && static_cast<std::size_t>(index) < items.size()
+               ? items[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void frmKVX8::SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption)
+{
+    if (QAction* item = ArrayItem(array, index)) {
+        item->setText(ToQString(caption));
+    }
+}
+
+void frmKVX8::SetMenuArrayVisible(MenuArray array, int16_t index, bool visible)
+{
+    if (QAction* item = ArrayItem(array, index)) {
+        item->setVisible(visible);
+    }
+}
+
+void frmKVX8::SetMenuArrayEnabled(MenuArray array, int16_t index, bool enabled)
+{
+    if (QAction* item = ArrayItem(array, index)) {
+        item->setEnabled(enabled);
+    }
+}
+
+void frmKVX8::PopupMenu(MenuItem popup)
+{
+    if (QMenu* menu = Menus->Popup(popup); menu != nullptr && PopupRunner) {
+        PopupRunner(*menu);
+    }
+}
+
+void frmKVX8::SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile)
+{
+    switch (pointer) {
+    case SurfacePointerCross:
+        FrameStoreControl->setCursor(Qt::CrossCursor);
+        break;
+    case SurfacePointerHourglass:
+        FrameStoreControl->setCursor(Qt::WaitCursor);
+        break;
+    case SurfacePointerCustom:
+        // A hand that cannot be loaded leaves the pointer as it is.
+        FrameStoreControl->UseHandPointer(ToQString(iconFile));
+        break;
+    default:
+        FrameStoreControl->setCursor(Qt::ArrowCursor);
+        break;
+    }
 }
 
 void frmKVX8::SetMenuChecked(MenuItem item, bool checked)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ClassStatusDisplay;
+class DrawingSurfaceEvents;
 class FrameStore;
 class Globals;
 class MainWindowCommands;
@@ -21,6 +22,7 @@ class NewDesignWizardForms;
 class frmCentreFillDisplay;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -32,6 +34,7 @@ namespace qt {
 class QtAnimationControl;
 class QtAnimationPlayer;
 class QtBusyIndicator;
+class QtClickTimer;
 class QtProgressBar;
 class QtWindowPlacement;
 } // namespace qt
@@ -66,6 +69,9 @@ public:
     // What ending the program does besides closing this window: leave the event loop, unless
     // replaced (a test that must go on running replaces it).
     void SetProgramEnder(std::function<void()> ender) { ProgramEnder = std::move(ender); }
+    // How a popup is opened: at the pointer, until it closes, unless replaced (a test that cannot
+    // wait for a person replaces it).
+    void SetPopupRunner(std::function<void(QMenu&)> runner) { PopupRunner = std::move(runner); }
 
     // MainWindowView
     void SetButtonEnabled(MainButton button, bool enabled) override;
@@ -74,6 +80,12 @@ public:
     bool IsMenuEnabled(MenuItem item) const override;
     void SetMenuVisible(MenuItem item, bool visible) override;
     void SetMenuChecked(MenuItem item, bool checked) override;
+    void SetMenuCaption(MenuItem item, const std::string& caption) override;
+    void SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption) override;
+    void SetMenuArrayVisible(MenuArray array, int16_t index, bool visible) override;
+    void SetMenuArrayEnabled(MenuArray array, int16_t index, bool enabled) override;
+    void PopupMenu(MenuItem popup) override;
+    void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override;
     void SetmnuFilenameListCaption(int16_t index, const std::string& caption) override;
     void SetmnuFilenameListEnabled(int16_t index, bool enabled) override;
     bool IsMinimised() const override;
@@ -127,6 +139,7 @@ private:
     QPushButton* Button(MainButton button) const;
     QWidget* Sizable(SizableControl control) const;
     QLabel* Label(StatusLabel label) const;
+    QAction* ArrayItem(MenuArray array, int16_t index) const;
 
     Globals& TheGlobals;
     std::unique_ptr<platform::SettingsStore> OwnSettings;
@@ -163,6 +176,8 @@ private:
     std::unique_ptr<platform::qt::QtAnimationPlayer> ProgressDisplayPlayer;
     std::unique_ptr<platform::qt::QtBusyIndicator> Hourglass;
     std::unique_ptr<platform::qt::QtWindowPlacement> Placement;
+    std::unique_ptr<platform::qt::QtClickTimer> MouseTimer;
+    std::unique_ptr<DrawingSurfaceEvents> SurfaceEvents;
     std::unique_ptr<frmCentreFillDisplay> FillDisplay;
     std::unique_ptr<NewDesignWizardForms> Wizard;
     std::unique_ptr<MainWindowCommands> TheCommands;
@@ -172,5 +187,6 @@ private:
     std::string ShownThumbnailFile;
 
     std::function<void()> ProgramEnder;
+    std::function<void(QMenu&)> PopupRunner;
     bool Ended = false;
 };
