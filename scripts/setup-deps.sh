@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, and nothing when it is all there already.
-# Usage: scripts/setup-deps.sh [--desktop]   (--desktop adds a virtual display for headless machines)
+# Usage: scripts/setup-deps.sh [--desktop]   (--desktop adds a virtual display for headless machines and a
+# pointer and keyboard driver for the desktop checks)
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 if [ "${1:-}" = "--desktop" ]; then
-    packages+=(xvfb xauth)
+    packages+=(xvfb xauth xdotool)
 fi
 
 missing=()

@@ -1,0 +1,774 @@
+// Edits a design in the real program on a (virtual) X display with real pointer and key events, as
+// a person would, and checks on the screen what each step shows. First on a design with a finished
+// layout: a click highlights a paver, a Shift-click a second one, a right click on one of them opens
+// the paver popup at the pointer, Esc closes it and a second Esc clears the highlights. Then on a
+// design with a grid only, before any Run: a click takes its cell out of the paved area and a box
+// drag takes out every cell in the box.
+//
+// The pointer and the keys are driven with xdotool. The designs are made and saved with the core,
+// which also says where the program draws each paver and cell for the size its drawing surface has on
+// the screen.
+//
+// Usage: EditingCheck <path of the tessaly program>
+// With TESSALY_CHECK_SHOTS set to a folder, the screen of every step is saved there as a PNG.
+// Exit 0 when every step showed as it should, 1 when one did not, 2 when the check itself could not be
+// set up.
+
+#include "app/Globals.h"
+#include "io/ClassFileHandler.h"
+#include "io/SiblingSession.h"
+#include "layout/ClassCentreFill.h"
+#include "layout/RunFill.h"
+#include "model/ClassFamilyDetails.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int SecondsToShow = 40;
+constexpr int SecondsPerStep = 10;
+// The grab is taken again after this long while a step's result is not on the screen yet.
+constexpr unsigned long PollMilliseconds = 100;
+
+enum ExitCode
+{
+    Passed = 0,
+    Failed = 1,
+    NotSetUp = 2
+};
+
+void Say(const QString& text)
+{
+    std::fprintf(stderr, "EditingCheck: %s\n", text.toLocal8Bit().constData());
+}
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    QDir source(from);
+    if (!source.exists()) {
+        return false;
+    }
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QRgb ToRgb(platform::Colour colour)
+{
+    return qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+bool SameColour(QRgb a, QRgb b)
+{
+    return (a & 0xFFFFFFu) == (b & 0xFFFFFFu);
+}
+
+// ---- the designs ------------------------------------------------------------------------------
+
+// A design made with the core and kept, so that it can say where the program draws it.
+struct Design
+{
+    platform::headless::HeadlessPlatform Headless;
+    std::unique_ptr<Globals> World;
+
+    QRgb Colour(platform::Colour (ClassPaverColour::*colour)() const) const
+    {
+        return ToRgb((World->PaverColour.*colour)());
+    }
+    QRgb PaverColour() const { return ToRgb(World->PaverColour.GetNormalPaverColor(FamilyEssolt)); }
+};
+
+// Essolt 300 x 300 alone on 3.1 m: a grid of 10 x 10 cells, filled with 100 pavers when
+// `withLayout`, and saved at `path`.
+bool SaveDesign(Design& design, const QString& programFolder, const QString& path, bool withLayout)
+{
+    design.Headless.TheFiles.Folder = programFolder.toStdString();
+    design.Headless.TheFiles.Home = programFolder.toStdString();
+    design.World = std::make_unique<Globals>(design.Headless.Bundle());
+    Globals& world = *design.World;
+    if (!support::DefineDesign(world.CurrentProblem, FamilyEssolt, {1}, 3100, 3100)) {
+        Say(QStringLiteral("the design was refused"));
+        return false;
+    }
+    world.ThePerimeter.NewPerimeter();
+    world.TheSolution.NewSolution();
+    if (withLayout) {
+        ClassCentreFill engine(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
+                               world.PaverColour, nullptr);
+        if (FillLayoutSectionBySection(engine, world.CurrentProblem, world.TheSolution, true, nullptr) !=
+            RunFillResult::Completed) {
+            Say(QStringLiteral("the fill did not complete"));
+            return false;
+        }
+        world.TheSolution.setState(SolutionStateSolved);
+    }
+
+    FixedSiblingSession noSibling;
+    ClassFileHandler files(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
+                           noSibling, noSibling);
+    design.Headless.Dialogs.ChooseFile(path.toStdString());
+    if (files.FileSaveAs() != FileResultSaved) {
+        Say(QStringLiteral("the design could not be saved"));
+        return false;
+    }
+    return true;
+}
+
+// A block of the design in millimetres of the grid.
+struct Block
+{
+    double X = 0.0;
+    double Y = 0.0;
+    double Width = 0.0;
+    double Height = 0.0;
+};
+
+std::vector<Block> FieldPavers(Design& design)
+{
+    ClassTheSolution& solution = design.World->TheSolution;
+    std::vector<Block> pavers;
+    solution.GotoFirstPaver();
+    int32_t x = 0;
+    int32_t y = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t deleted = 0;
+    int32_t moveable = 0;
+    int32_t display = 0;
+    int32_t kind = 0;
+    while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
+        if (kind == PaverKindField) {
+            pavers.push_back({static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+                              static_cast<double>(height)});
+        }
+    }
+    return pavers;
+}
+
+// The paver whose middle is nearest the point.
+Block PaverNear(const std::vector<Block>& pavers, double x, double y)
+{
+    Block nearest;
+    double best = -1.0;
+    for (const Block& paver : pavers) {
+        const double dx = paver.X + paver.Width / 2.0 - x;
+        const double dy = paver.Y + paver.Height / 2.0 - y;
+        if (best < 0.0 || dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = paver;
+        }
+    }
+    return nearest;
+}
+
+// ---- the screen -------------------------------------------------------------------------------
+
+QRect Extent(const QImage& screen, QRgb colour)
+{
+    int left = screen.width();
+    int top = screen.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (SameColour(line[x], colour)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// How many pixels inside `area` satisfy `test`.
+long Count(const QImage& screen, const QRect& area, const std::function<bool(int x, int y, QRgb pixel)>& test)
+{
+    const QRect inside = area.intersected(screen.rect());
+    long found = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            found += test(x, y, line[x]) ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+long CountColour(const QImage& screen, const QRect& area, QRgb colour)
+{
+    return Count(screen, area, [colour](int, int, QRgb pixel) { return SameColour(pixel, colour); });
+}
+
+double ShareOfColour(const QImage& screen, const QRect& area, QRgb colour)
+{
+    const QRect inside = area.intersected(screen.rect());
+    if (inside.isEmpty()) {
+        return 0.0;
+    }
+    return static_cast<double>(CountColour(screen, inside, colour)) / (inside.width() * inside.height());
+}
+
+// The share of the pixels of `area` that differ between the two pictures.
+double ShareChanged(const QImage& before, const QImage& after, const QRect& area)
+{
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    if (inside.isEmpty()) {
+        return 0.0;
+    }
+    const long changed = Count(after, inside, [&before](int x, int y, QRgb pixel) {
+        return !SameColour(pixel, before.pixel(x, y));
+    });
+    return static_cast<double>(changed) / (inside.width() * inside.height());
+}
+
+QImage GrabScreen(QScreen& screen)
+{
+    return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the drawing surface is on the screen and how the program scales the design onto it, taken
+// from the core's display for a surface of that size.
+struct SurfaceView
+{
+    QRect Rect;
+    double Scale = 0.0;
+
+    // The display's margins: a block starts 7 pixels on from its place and ends 5 pixels on.
+    int Near(double millimetres) const { return static_cast<int>(std::floor(millimetres * Scale + 7.0)); }
+    int Far(double millimetres) const { return static_cast<int>(std::floor(millimetres * Scale + 5.0)); }
+    QPoint At(double x, double y) const { return Rect.topLeft() + QPoint(Near(x), Near(y)); }
+    QPoint Middle(const Block& block) const
+    {
+        return At(block.X + block.Width / 2.0, block.Y + block.Height / 2.0);
+    }
+    // The block on the screen, a few pixels in from its edges, clear of its outline.
+    QRect Inside(const Block& block) const
+    {
+        return QRect(Rect.topLeft() + QPoint(Near(block.X) + 3, Near(block.Y) + 3),
+                     Rect.topLeft() +
+                         QPoint(Far(block.X + block.Width) - 3, Far(block.Y + block.Height) - 3));
+    }
+};
+
+// The whole surface has the margin's colour in its outer pixels.
+SurfaceView Locate(const QImage& screen, Design& design)
+{
+    SurfaceView view;
+    view.Rect = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
+    if (view.Rect.isEmpty()) {
+        return view;
+    }
+    design.Headless.Surface.Resize(view.Rect.width(), view.Rect.height());
+    design.World->TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+    view.Scale = design.World->TheDisplay.GetDisplayScale();
+    return view;
+}
+
+// ---- the program and the pointer --------------------------------------------------------------
+
+bool Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit ||
+        xdotool.exitCode() != 0) {
+        Say(QStringLiteral("xdotool %1 failed: %2")
+                .arg(arguments.join(QLatin1Char(' ')), xdotool.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QStringList MoveTo(const QPoint& at)
+{
+    return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+}
+
+// The program's windows that are on the screen, its popups included; -1 when that cannot be told.
+int VisibleProgramWindows()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--classname"), QStringLiteral("tessaly")});
+    // It answers 1 when it finds none.
+    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit) {
+        return -1;
+    }
+    return static_cast<int>(QString::fromLocal8Bit(xdotool.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                .size());
+}
+
+// One run of the program on a design, with the screen it shows.
+class Session
+{
+public:
+    Session(QScreen& screen, QString scratch, QString shots)
+        : Screen(screen), Scratch(std::move(scratch)), Shots(std::move(shots))
+    {
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { Stop(); }
+
+    bool Start(const QString& programPath, const QString& programFolder, const QString& designPath)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("TESSALY_PROGRAM_FOLDER"), programFolder);
+        // The saved settings of this run stay in the scratch folder.
+        environment.insert(QStringLiteral("HOME"), Scratch + QStringLiteral("/home"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Scratch + QStringLiteral("/config"));
+        Program.setProcessEnvironment(environment);
+        Program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // As the sibling program asks for a design file to be edited.
+        Program.start(programPath, {QStringLiteral("/ACTIVATE"), QStringLiteral("/Edit"), designPath});
+        if (!Program.waitForStarted(10000)) {
+            Say(QStringLiteral("the program did not start: %1").arg(Program.errorString()));
+            return false;
+        }
+        return true;
+    }
+
+    void Stop()
+    {
+        if (Program.state() == QProcess::NotRunning) {
+            return;
+        }
+        Program.terminate();
+        if (!Program.waitForFinished(5000)) {
+            Program.kill();
+            Program.waitForFinished(5000);
+        }
+    }
+
+    // Grabs the screen until `shows` holds for it; false when it never did in time or the program
+    // ended. The last grab stays in Last.
+    bool WaitFor(const std::function<bool(const QImage&)>& shows, int seconds = SecondsPerStep)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (true) {
+            QCoreApplication::processEvents();
+            if (Program.state() == QProcess::NotRunning) {
+                Say(QStringLiteral("the program ended early, exit code %1").arg(Program.exitCode()));
+                return false;
+            }
+            Last = GrabScreen(Screen);
+            if (shows(Last)) {
+                return true;
+            }
+            if (clock.elapsed() > seconds * 1000) {
+                return false;
+            }
+            QThread::msleep(PollMilliseconds);
+        }
+    }
+
+    // What a step showed holds a moment later too: a stray click acts only when the click timer fires.
+    bool StillShows(const std::function<bool(const QImage&)>& shows)
+    {
+        QThread::msleep(400);
+        QCoreApplication::processEvents();
+        Last = GrabScreen(Screen);
+        return shows(Last);
+    }
+
+    void Shot(const QString& name) const
+    {
+        if (Shots.isEmpty()) {
+            return;
+        }
+        const QString path = QDir(Shots).filePath(QStringLiteral("EditingCheck-%1.png").arg(name));
+        if (Last.save(path)) {
+            Say(QStringLiteral("screen saved in %1").arg(path));
+        }
+    }
+
+    // Says what was missing and keeps the screen that showed it.
+    int Fail(const QString& what) const
+    {
+        const QString saved = QDir::current().filePath(QStringLiteral("EditingCheck-screen.png"));
+        Last.save(saved);
+        Shot(QStringLiteral("failed"));
+        Say(QStringLiteral("%1; the last screen is in %2").arg(what, saved));
+        return Failed;
+    }
+
+    QImage Last;
+
+private:
+    QScreen& Screen;
+    QString Scratch;
+    QString Shots;
+    QProcess Program;
+};
+
+// Waits until the drawing surface shows the design and has stopped changing: the window may still
+// be finding its size after it first shows.
+bool WaitForDesign(Session& session, Design& design,
+                   const std::function<bool(const QImage&, const QRect&)>& drawn)
+{
+    QImage before;
+    QRect surfaceBefore;
+    return session.WaitFor(
+        [&](const QImage& screen) {
+            const QRect surface = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
+            const bool settled = !surface.isEmpty() && surface == surfaceBefore && drawn(screen, surface) &&
+                                 screen.copy(surface) == before.copy(surface);
+            before = screen;
+            surfaceBefore = surface;
+            return settled;
+        },
+        SecondsToShow);
+}
+
+// ---- the layout -------------------------------------------------------------------------------
+
+int CheckLayoutEditing(QScreen& screen, const QString& programPath, const QString& programFolder,
+                       const QString& scratch, const QString& shots)
+{
+    Design design;
+    const QString path = programFolder + QStringLiteral("/KVXDesigns/EditingCheckLayout.kvx");
+    if (!SaveDesign(design, programFolder, path, true)) {
+        return NotSetUp;
+    }
+    const QRgb paver = design.PaverColour();
+    const QRgb highlight = design.Colour(&ClassPaverColour::GetHighlightedPaverColor);
+
+    Session session(screen, scratch, shots);
+    if (!session.Start(programPath, programFolder, path)) {
+        return NotSetUp;
+    }
+    if (!WaitForDesign(session, design, [paver](const QImage& shown, const QRect& surface) {
+            return ShareOfColour(shown, surface, paver) > 0.3;
+        })) {
+        return session.Fail(QStringLiteral("the layout did not show"));
+    }
+    const SurfaceView view = Locate(session.Last, design);
+    if (!(view.Scale > 0.0)) {
+        return session.Fail(QStringLiteral("no drawing surface found"));
+    }
+    Say(QStringLiteral("the layout shows on a surface of %1 x %2 at %3, %4, %5 pixels a metre")
+            .arg(view.Rect.width())
+            .arg(view.Rect.height())
+            .arg(view.Rect.x())
+            .arg(view.Rect.y())
+            .arg(view.Scale * 1000.0, 0, 'f', 1));
+    session.Shot(QStringLiteral("1-layout"));
+
+    // Two pavers apart in the upper half, so the popup has room below the pointer.
+    const std::vector<Block> pavers = FieldPavers(design);
+    const Block first = PaverNear(pavers, 700.0, 800.0);
+    const Block second = PaverNear(pavers, 1900.0, 1100.0);
+    for (const Block& target : {first, second}) {
+        if (view.Inside(target).width() < 10 || view.Inside(target).height() < 10) {
+            return session.Fail(QStringLiteral("the pavers are too small on the screen to click"));
+        }
+    }
+
+    // Exactly the given pavers show highlighted, and the other one in its own colour.
+    const auto highlights = [&](bool firstOn, bool secondOn) {
+        return [&view, first, second, firstOn, secondOn, paver, highlight](const QImage& shown) {
+            std::vector<QRect> lit;
+            for (const auto& [target, on] : {std::pair{first, firstOn}, std::pair{second, secondOn}}) {
+                const QRect inside = view.Inside(target);
+                if (ShareOfColour(shown, inside, on ? highlight : paver) < 0.9) {
+                    return false;
+                }
+                if (on) {
+                    lit.push_back(inside.adjusted(-6, -6, 6, 6));
+                }
+            }
+            const long elsewhere = Count(shown, view.Rect, [&lit, highlight](int x, int y, QRgb pixel) {
+                return SameColour(pixel, highlight) &&
+                       std::none_of(lit.begin(), lit.end(),
+                                    [x, y](const QRect& r) { return r.contains(x, y); });
+            });
+            return elsewhere == 0;
+        };
+    };
+    if (!highlights(false, false)(session.Last)) {
+        return session.Fail(QStringLiteral("the layout shows a highlight before any click"));
+    }
+
+    if (!Xdotool(MoveTo(view.Middle(first)) << QStringLiteral("click") << QStringLiteral("1"))) {
+        return NotSetUp;
+    }
+    if (!session.WaitFor(highlights(true, false))) {
+        return session.Fail(QStringLiteral("a click on a paver did not highlight it alone"));
+    }
+    session.Shot(QStringLiteral("2-one-highlighted"));
+
+    if (!Xdotool(MoveTo(view.Middle(second))
+                 << QStringLiteral("keydown") << QStringLiteral("shift") << QStringLiteral("click")
+                 << QStringLiteral("1") << QStringLiteral("keyup") << QStringLiteral("shift"))) {
+        return NotSetUp;
+    }
+    if (!session.WaitFor(highlights(true, true))) {
+        return session.Fail(
+            QStringLiteral("a Shift-click on a second paver did not add it to the highlights"));
+    }
+    session.Shot(QStringLiteral("3-two-highlighted"));
+
+    // The popup opens at the pointer, below and to the right of it.
+    const QImage beforePopup = session.Last;
+    const QPoint pointer = view.Middle(second);
+    const QRect underPopup(pointer + QPoint(6, 6), QSize(60, 60));
+    const int windowsBefore = VisibleProgramWindows();
+    if (!Xdotool(MoveTo(pointer) << QStringLiteral("click") << QStringLiteral("3"))) {
+        return NotSetUp;
+    }
+    if (!session.WaitFor(
+            [&](const QImage& shown) { return ShareChanged(beforePopup, shown, underPopup) > 0.9; })) {
+        return session.Fail(
+            QStringLiteral("a right click on a highlighted paver opened no popup at the pointer"));
+    }
+    session.Shot(QStringLiteral("4-popup"));
+    // One window more: the popup, and no second one of the platform's own for the same right click.
+    const int windowsWithPopup = VisibleProgramWindows();
+    if (windowsBefore < 1 || windowsWithPopup != windowsBefore + 1) {
+        return session.Fail(
+            QStringLiteral("%1 visible program windows before the right click and %2 with the popup")
+                .arg(windowsBefore)
+                .arg(windowsWithPopup));
+    }
+    Say(QStringLiteral("the popup shows at the pointer: %1 visible program windows with it, %2 before")
+            .arg(windowsWithPopup)
+            .arg(windowsBefore));
+
+    if (!Xdotool({QStringLiteral("key"), QStringLiteral("Escape")})) {
+        return NotSetUp;
+    }
+    const auto popupGone = [&](const QImage& shown) {
+        return ShareChanged(beforePopup, shown, underPopup) < 0.02 && highlights(true, true)(shown);
+    };
+    if (!session.WaitFor(popupGone)) {
+        return session.Fail(QStringLiteral("Esc did not close the popup, or the highlights changed with it"));
+    }
+    // Nothing else opened behind it, such as a menu of the platform's own for the right click.
+    if (!session.StillShows(popupGone) || VisibleProgramWindows() != windowsBefore) {
+        return session.Fail(QStringLiteral("something opened again after the popup closed"));
+    }
+    session.Shot(QStringLiteral("5-popup-closed"));
+
+    if (!Xdotool({QStringLiteral("key"), QStringLiteral("Escape")})) {
+        return NotSetUp;
+    }
+    if (!session.WaitFor(highlights(false, false))) {
+        return session.Fail(QStringLiteral("Esc on the drawing surface did not clear the highlights"));
+    }
+    session.Shot(QStringLiteral("6-highlights-cleared"));
+    Say(QStringLiteral(
+        "the layout was highlighted, its popup opened and closed, and the highlights cleared"));
+    return Passed;
+}
+
+// ---- the grid before a Run --------------------------------------------------------------------
+
+int CheckGridEditing(QScreen& screen, const QString& programPath, const QString& programFolder,
+                     const QString& scratch, const QString& shots)
+{
+    Design design;
+    const QString path = programFolder + QStringLiteral("/KVXDesigns/EditingCheckGrid.kvx");
+    if (!SaveDesign(design, programFolder, path, false)) {
+        return NotSetUp;
+    }
+    const QRgb gridLine = design.Colour(&ClassPaverColour::GetPerimeterGridColor);
+    const QRgb excludedColour = design.Colour(&ClassPaverColour::GetUserDefinedPerimeterColor);
+
+    Session session(screen, scratch, shots);
+    if (!session.Start(programPath, programFolder, path)) {
+        return NotSetUp;
+    }
+    if (!WaitForDesign(session, design, [gridLine](const QImage& shown, const QRect& surface) {
+            return CountColour(shown, surface, gridLine) > 1000;
+        })) {
+        return session.Fail(QStringLiteral("the grid did not show"));
+    }
+    const SurfaceView view = Locate(session.Last, design);
+    if (!(view.Scale > 0.0)) {
+        return session.Fail(QStringLiteral("no drawing surface found"));
+    }
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t across = 0;
+    int16_t down = 0;
+    design.World->CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, across, down);
+    const auto cell = [cellWidth, cellHeight](int column, int row) {
+        return Block{static_cast<double>(column * cellWidth), static_cast<double>(row * cellHeight),
+                     static_cast<double>(cellWidth), static_cast<double>(cellHeight)};
+    };
+    // A paved cell shows its grid lines; an excluded one is a hole of the background's colour.
+    const auto paved = [&view, cell, gridLine](const QImage& shown, int column, int row) {
+        return CountColour(shown, view.Inside(cell(column, row)), gridLine) > 0;
+    };
+    const auto excluded = [&view, cell, excludedColour](const QImage& shown, int column, int row) {
+        return ShareOfColour(shown, view.Inside(cell(column, row)), excludedColour) > 0.98;
+    };
+    Say(QStringLiteral("the grid shows on a surface of %1 x %2 at %3, %4")
+            .arg(view.Rect.width())
+            .arg(view.Rect.height())
+            .arg(view.Rect.x())
+            .arg(view.Rect.y()));
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            if (!paved(session.Last, column, row)) {
+                return session.Fail(
+                    QStringLiteral("cell %1, %2 of the new grid shows no grid lines").arg(column).arg(row));
+            }
+        }
+    }
+    session.Shot(QStringLiteral("7-grid"));
+
+    if (!Xdotool(MoveTo(view.Middle(cell(2, 2))) << QStringLiteral("click") << QStringLiteral("1"))) {
+        return NotSetUp;
+    }
+    const auto oneCellOut = [&](const QImage& shown) {
+        return excluded(shown, 2, 2) && paved(shown, 3, 2) && paved(shown, 2, 3) && paved(shown, 1, 1);
+    };
+    if (!session.WaitFor(oneCellOut) || !session.StillShows(oneCellOut)) {
+        return session.Fail(QStringLiteral("a click on a cell did not take out that cell alone"));
+    }
+    session.Shot(QStringLiteral("8-cell-excluded"));
+
+    // A box from cell 4, 3 to cell 6, 5, dragged the way a hand does it: a press, a first small
+    // move that starts the drag, then on to the far corner.
+    const QPoint start = view.Middle(cell(4, 3));
+    const QPoint end = view.Middle(cell(6, 5));
+    const QImage beforeDrag = session.Last;
+    if (!Xdotool(MoveTo(start) << QStringLiteral("mousedown") << QStringLiteral("1"))) {
+        return NotSetUp;
+    }
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = step == 1 ? start + QPoint(3, 3) : start + (end - start) * step / 8;
+        if (!Xdotool(MoveTo(at))) {
+            Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            return NotSetUp;
+        }
+        // The first move must arrive on its own: it is where the box starts.
+        QThread::msleep(step == 1 ? 300 : 40);
+    }
+    // The rubber band shows along the box's far side before the button is let go.
+    const QRect farSide(QPoint(end.x() - 1, start.y() + 10), QPoint(end.x() + 1, end.y() - 10));
+    const bool bandShown =
+        session.WaitFor([&](const QImage& shown) { return ShareChanged(beforeDrag, shown, farSide) > 0.25; });
+    if (!Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")})) {
+        return NotSetUp;
+    }
+    if (!bandShown) {
+        return session.Fail(QStringLiteral("no rubber band showed while the box was dragged"));
+    }
+    const auto boxOut = [&](const QImage& shown) {
+        for (int row = 3; row <= 5; ++row) {
+            for (int column = 4; column <= 6; ++column) {
+                if (!excluded(shown, column, row)) {
+                    return false;
+                }
+            }
+        }
+        return excluded(shown, 2, 2) && paved(shown, 3, 4) && paved(shown, 7, 4) && paved(shown, 5, 6) &&
+               paved(shown, 5, 2);
+    };
+    if (!session.WaitFor(boxOut) || !session.StillShows(boxOut)) {
+        return session.Fail(QStringLiteral("a box drag did not take out exactly the cells in the box"));
+    }
+    session.Shot(QStringLiteral("9-box-excluded"));
+    Say(QStringLiteral("a click took out one cell and a box drag the nine cells of its box"));
+    return Passed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The screen is grabbed from the X server the program draws on.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        Say(QStringLiteral("usage: EditingCheck <tessaly program>"));
+        return NotSetUp;
+    }
+    const QString programPath = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString installedFolder = QFileInfo(programPath).path();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        Say(QStringLiteral("no screen"));
+        return NotSetUp;
+    }
+    if (!Xdotool({QStringLiteral("getmouselocation")})) {
+        return NotSetUp;
+    }
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        Say(QStringLiteral("no scratch folder"));
+        return NotSetUp;
+    }
+    const QString programFolder = scratch.filePath(QStringLiteral("program"));
+    for (const char* resources : {"Images", "AVIs", "help"}) {
+        const QString name = QString::fromLatin1(resources);
+        const QString from = installedFolder + QLatin1Char('/') + name;
+        const bool required = name != QStringLiteral("help");
+        if ((required || QDir(from).exists()) && !CopyFolder(from, programFolder + QLatin1Char('/') + name)) {
+            Say(QStringLiteral("the program folder has no %1").arg(name));
+            return NotSetUp;
+        }
+    }
+    QDir(programFolder).mkpath(QStringLiteral("KVXDesigns"));
+
+    QString shots = qEnvironmentVariable("TESSALY_CHECK_SHOTS");
+    if (!shots.isEmpty()) {
+        shots = QDir(shots).absolutePath();
+        if (!QDir().mkpath(shots)) {
+            Say(QStringLiteral("cannot make the folder %1 for the screens").arg(shots));
+            return NotSetUp;
+        }
+    }
+
+    const int layout = CheckLayoutEditing(*screen, programPath, programFolder, scratch.path(), shots);
+    if (layout == NotSetUp) {
+        return NotSetUp;
+    }
+    const int grid = CheckGridEditing(*screen, programPath, programFolder, scratch.path(), shots);
+    if (grid == NotSetUp) {
+        return NotSetUp;
+    }
+    return layout == Passed && grid == Passed ? Passed : Failed;
+}

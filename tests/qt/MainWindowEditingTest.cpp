@@ -1,0 +1,288 @@
+// Editing on the main window's drawing surface as a user does it: clicks, Shift-clicks, a right click
+// that opens the paver popup, Esc, and box drags on the grid before a Run, all through the surface
+// widget and the click timer that turns a click into a single click.
+
+#include "MainWindowTestWorld.h"
+
+#include "model/ClassFamilyDetails.h"
+#include "ui/forms/FrameStore.h"
+
+#include <QContextMenuEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+using Corner = std::pair<int32_t, int32_t>;
+
+// What the popup runner was handed, instead of a menu waiting for a person.
+struct PopupSeen
+{
+    int Count = 0;
+    std::string Name;
+    std::string Header;
+    bool SwapEnabled = false;
+};
+
+class MainWindowEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        World.Open();
+        World.Window->SetPopupRunner([this](QMenu& menu) {
+            ++Seen.Count;
+            Seen.Name = menu.objectName().toStdString();
+            Seen.Header = menu.defaultAction() != nullptr ? menu.defaultAction()->text().toStdString() : "";
+            Seen.SwapEnabled = false;
+            for (const QAction* item : menu.actions()) {
+                if (item->objectName() == QStringLiteral("mnuPropertiesSwapPavers")) {
+                    Seen.SwapEnabled = item->isEnabled();
+                }
+            }
+        });
+        World.Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(World.Window.get()));
+        Timer = World.Find<QTimer>("tmrMouse");
+        ASSERT_NE(Timer, nullptr);
+    }
+
+    // Essolt 300 x 300 alone on 3.1 m: a grid of 10 x 10 cells.
+    void NewSmallDesign() { ASSERT_TRUE(World.NewDesign(FamilyEssolt, {1}, 3100, 3100)); }
+
+    void RunToTheAdvice()
+    {
+        World.Platform.Dialogs.Expect(
+            "We now advise you to edit your patio to improve it - see Help for details",
+            MessageIcon::Information, MessageButtons::OK, MessageAnswer::OK);
+        World.Find<QPushButton>("cmdButtonRun")->click();
+        ASSERT_EQ(World.G->TheSolution.getState(), SolutionStateSolved);
+    }
+
+    FrameStore* Surface() const { return &World.Window->DrawingSurface(); }
+
+    // The pixel of the surface that shows the grid point (mm).
+    QPoint PixelOf(double x, double y) const
+    {
+        const double scale = World.G->TheDisplay.GetDisplayScale();
+        return {static_cast<int>(std::floor(x * scale + 7.0)), static_cast<int>(std::floor(y * scale + 7.0))};
+    }
+
+    // The middle of the field paver `index` of the layout, in list order.
+    QPoint PaverMiddle(int index, Corner* corner = nullptr) const
+    {
+        ClassTheSolution& solution = World.G->TheSolution;
+        solution.GotoFirstPaver();
+        int32_t x = 0;
+        int32_t y = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+        int32_t deleted = 0;
+        int32_t moveable = 0;
+        int32_t display = 0;
+        int32_t kind = 0;
+        int seen = 0;
+        while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
+            if (kind == PaverKindField && seen++ == index) {
+                if (corner != nullptr) {
+                    *corner = {x, y};
+                }
+                return PixelOf(x + width / 2.0, y + height / 2.0);
+            }
+        }
+        ADD_FAILURE() << "no field paver " << index;
+        return {};
+    }
+
+    // The middle of the grid cell in `column`, `row`.
+    QPoint CellMiddle(int column, int row) const
+    {
+        int16_t width = 0;
+        int16_t height = 0;
+        int16_t across = 0;
+        int16_t down = 0;
+        EXPECT_TRUE(World.G->CurrentProblem.GetPerimeterPaverDescription(width, height, across, down));
+        return PixelOf((column + 0.5) * width, (row + 0.5) * height);
+    }
+
+    Corner CellCorner(int column, int row) const
+    {
+        int16_t width = 0;
+        int16_t height = 0;
+        int16_t across = 0;
+        int16_t down = 0;
+        EXPECT_TRUE(World.G->CurrentProblem.GetPerimeterPaverDescription(width, height, across, down));
+        return {column * width, row * height};
+    }
+
+    // The corners of the cells taken out of the paved area.
+    std::set<Corner> ExcludedCells() const
+    {
+        ClassThePerimeter& perimeter = World.G->ThePerimeter;
+        std::set<Corner> cells;
+        perimeter.GotoFirstPaver();
+        int32_t x = 0;
+        int32_t y = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+        int32_t kind = 0;
+        while (perimeter.GetNextPaver(x, y, width, height, kind)) {
+            if (kind == PaverKindUserDefinedPerimeter) {
+                cells.insert({x, y});
+            }
+        }
+        return cells;
+    }
+
+    int Highlighted() const { return World.G->TheSolution.CountAllHighlightedPavers(); }
+
+    // The corners of the highlighted pavers.
+    std::set<Corner> HighlightedPavers() const
+    {
+        ClassTheSolution& solution = World.G->TheSolution;
+        std::set<Corner> pavers;
+        solution.GotoFirstPaver();
+        int32_t x = 0;
+        int32_t y = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+        int32_t deleted = 0;
+        int32_t moveable = 0;
+        int32_t display = 0;
+        int32_t kind = 0;
+        while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
+            if (display == 1) {
+                pavers.insert({x, y});
+            }
+        }
+        return pavers;
+    }
+
+    // Lets a waiting click become a single click, or nothing.
+    void SettleClicks() const { QTRY_VERIFY(!Timer->isActive()); }
+
+    support::MainWindowTestWorld World;
+    QTimer* Timer = nullptr;
+    PopupSeen Seen;
+};
+
+TEST_F(MainWindowEditing, ClicksHighlightPaversTheRightClickOpensTheirPopupAndEscClearsThem)
+{
+    NewSmallDesign();
+    RunToTheAdvice();
+    Corner first;
+    Corner second;
+    const QPoint firstMiddle = PaverMiddle(0, &first);
+    const QPoint secondMiddle = PaverMiddle(37, &second);
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, Qt::NoModifier, firstMiddle);
+    // The click waits for the click timer.
+    EXPECT_EQ(Highlighted(), 0);
+    QTRY_COMPARE(Highlighted(), 1);
+    EXPECT_EQ(HighlightedPavers(), (std::set<Corner>{first}));
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, Qt::ShiftModifier, secondMiddle);
+    QTRY_COMPARE(Highlighted(), 2);
+    EXPECT_EQ(HighlightedPavers(), (std::set<Corner>{first, second}));
+
+    QTest::mouseClick(Surface(), Qt::RightButton, Qt::NoModifier, secondMiddle);
+    QTRY_COMPARE(Seen.Count, 1);
+    EXPECT_EQ(Seen.Name, "mnuProperties");
+    EXPECT_EQ(Seen.Header, "Edit Menu");
+    EXPECT_TRUE(Seen.SwapEnabled);
+    EXPECT_EQ(HighlightedPavers(), (std::set<Corner>{first, second}));
+    // The popup opened once.
+    SettleClicks();
+    EXPECT_EQ(Seen.Count, 1);
+
+    Surface()->setFocus();
+    QTest::keyClick(Surface(), Qt::Key_Escape);
+    EXPECT_EQ(Highlighted(), 0);
+
+    // A right click on a paver that is not highlighted makes it the only one, and names its size.
+    QTest::mouseClick(Surface(), Qt::RightButton, Qt::NoModifier, firstMiddle);
+    QTRY_COMPARE(Seen.Count, 2);
+    EXPECT_EQ(Seen.Header, "Edit Menu 300x300");
+    EXPECT_FALSE(Seen.SwapEnabled);
+    EXPECT_EQ(HighlightedPavers(), (std::set<Corner>{first}));
+}
+
+TEST_F(MainWindowEditing, ThePlatformsContextMenuEventOpensNothingByItself)
+{
+    NewSmallDesign();
+    RunToTheAdvice();
+    for (const QContextMenuEvent::Reason reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        SCOPED_TRACE(static_cast<int>(reason));
+        const QPoint at = PaverMiddle(0);
+        QContextMenuEvent event(reason, at, Surface()->mapToGlobal(at));
+        QApplication::sendEvent(Surface(), &event);
+        EXPECT_TRUE(event.isAccepted());
+        SettleClicks();
+        EXPECT_EQ(Seen.Count, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(Highlighted(), 0);
+    }
+}
+
+TEST_F(MainWindowEditing, BeforeARunAClickTogglesItsCellAndABoxDragTogglesEveryCellInTheBox)
+{
+    NewSmallDesign();
+    ASSERT_TRUE(ExcludedCells().empty());
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, Qt::NoModifier, CellMiddle(2, 3));
+    QTRY_COMPARE(ExcludedCells().size(), 1U);
+    EXPECT_EQ(ExcludedCells(), (std::set<Corner>{CellCorner(2, 3)}));
+
+    // From that cell to two columns on and one row down: it comes back, the five others go.
+    const QPoint start = CellMiddle(2, 3);
+    const QPoint end = CellMiddle(4, 4);
+    QTest::mousePress(Surface(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseEvent(QTest::MouseMove, Surface(), Qt::NoButton, Qt::NoModifier, start + QPoint(1, 1));
+    QTest::mouseEvent(QTest::MouseMove, Surface(), Qt::NoButton, Qt::NoModifier, (start + end) / 2);
+    QTest::mouseEvent(QTest::MouseMove, Surface(), Qt::NoButton, Qt::NoModifier, end);
+    QTest::mouseRelease(Surface(), Qt::LeftButton, Qt::NoModifier, end);
+    // The click the release also makes is no click of its own.
+    SettleClicks();
+    EXPECT_EQ(ExcludedCells(), (std::set<Corner>{CellCorner(3, 3), CellCorner(4, 3), CellCorner(2, 4),
+                                                 CellCorner(3, 4), CellCorner(4, 4)}));
+    EXPECT_EQ(World.G->TheSolution.getState(), SolutionStateEmpty);
+    // The busy state of the toggle is over.
+    EXPECT_TRUE(World.Find<QPushButton>("cmdButtonRun")->isEnabled());
+    EXPECT_TRUE(World.G->MouseHandler.IsMouseHandlerEnabled());
+}
+
+TEST(MainWindowClickTimer, TicksFromTheStartUntilItsFirstTickAndOnceForEachClick)
+{
+    support::MainWindowTestWorld world;
+    world.Open();
+    auto* timer = world.Find<QTimer>("tmrMouse");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 125);
+    // Connected after the window's own handling, so it sees the timer as that tick left it.
+    std::vector<bool> activeAfterTick;
+    QObject::connect(timer, &QTimer::timeout, [&] { activeAfterTick.push_back(timer->isActive()); });
+    QTRY_VERIFY(!timer->isActive());
+    EXPECT_EQ(activeAfterTick, (std::vector<bool>{false}));
+
+    world.Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(world.Window.get()));
+    QTest::mouseClick(&world.Window->DrawingSurface(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 20);
+    QTRY_VERIFY(!timer->isActive());
+    EXPECT_EQ(activeAfterTick, (std::vector<bool>{false, false}));
+}
+
+} // namespace
