@@ -362,6 +362,16 @@ bool ClassTheSolution::GetPaverSize(int32_t X, int32_t Y, int32_t& ActualPaverX,
     return true;
 }
 
+std::optional<PaverRecord> ClassTheSolution::GetPaverAt(int32_t X, int32_t Y) const
+{
+    PaverRecord record;
+    if (!GetPaverSize(X, Y, record.X, record.Y, record.Width, record.Height, record.DispState,
+                      record.DeleState, record.PerimState)) {
+        return std::nullopt;
+    }
+    return record;
+}
+
 int16_t ClassTheSolution::ClearAllHighlightedPavers()
 {
     if (State != SolutionStateSolved) {

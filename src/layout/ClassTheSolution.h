@@ -173,6 +173,8 @@ public:
     bool GetPaverSize(int32_t X, int32_t Y, int32_t& ActualPaverX, int32_t& ActualPaverY, int16_t& Width,
                       int16_t& Height, int32_t& DisplayState, int32_t& DeletedState,
                       int32_t& PerimeterState) const;
+    // The same record whole; nothing when no record is there.
+    std::optional<PaverRecord> GetPaverAt(int32_t X, int32_t Y) const;
     // Clears the highlight of every record; answers how many were highlighted.
     int16_t ClearAllHighlightedPavers();
     // Highlights every field paver; answers how many there are.

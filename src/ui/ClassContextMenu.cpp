@@ -7,6 +7,7 @@
 #include "ui/MainWindowView.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 ClassContextMenu::ClassContextMenu(Globals& globals, MainWindowView& window, int16_t fileListItems)
@@ -94,15 +95,8 @@ void ClassContextMenu::SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, in
 {
     const ClassTheSolution& solution = G.TheSolution;
     const bool highlighted = solution.IsPaverHighlighted(PaverX, PaverY);
-    int32_t paverX = 0;
-    int32_t paverY = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t display = 0;
-    int32_t deleted = 0;
-    int32_t kind = 0;
-    const bool found =
-        solution.GetPaverSize(PaverX, PaverY, paverX, paverY, width, height, display, deleted, kind);
+    const std::optional<PaverRecord> paver = solution.GetPaverAt(PaverX, PaverY);
+    const bool found = paver.has_value();
     const int16_t count = solution.CountAllHighlightedPavers();
 
     Window.SetMenuEnabled(MenuItem::mnuPropertiesInsert, !found);
@@ -117,6 +111,8 @@ void ClassContextMenu::SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, in
 
     std::string header = "Edit Menu";
     if (count == 1) {
+        int16_t width = found ? paver->Width : int16_t{0};
+        int16_t height = found ? paver->Height : int16_t{0};
         ClassCatalogToPatch().Patch2Catalog(G.CurrentProblem.GetFamily(), width, height);
         header += " " + std::to_string(width) + "x" + std::to_string(height);
     }

@@ -9,6 +9,7 @@
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MouseHandlerHost.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -404,17 +405,10 @@ void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
     if (G.TheSolution.getState() != SolutionStateSolved || G.ThePerimeter.getState() != 1) {
         return;
     }
-    int32_t paverX = 0;
-    int32_t paverY = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t display = 0;
-    int32_t deleted = 0;
-    int32_t kind = 0;
-    if (G.TheSolution.GetPaverSize(x, y, paverX, paverY, width, height, display, deleted, kind) &&
-        display == 1) {
-        DragStartX = paverX;
-        DragStartY = paverY;
+    if (const std::optional<PaverRecord> paver = G.TheSolution.GetPaverAt(x, y);
+        paver && paver->DispState == 1) {
+        DragStartX = paver->X;
+        DragStartY = paver->Y;
         DragEndX = x;
         DragEndY = y;
         int32_t cornerX = 0;
@@ -671,18 +665,11 @@ void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, f
         return;
     }
 
-    int32_t paverX = 0;
-    int32_t paverY = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t display = 0;
-    int32_t deleted = 0;
-    int32_t kind = 0;
-    if (G.TheSolution.GetPaverSize(x, y, paverX, paverY, width, height, display, deleted, kind)) {
-        if (kind != PaverKindField) {
+    if (const std::optional<PaverRecord> paver = G.TheSolution.GetPaverAt(x, y)) {
+        if (paver->PerimState != PaverKindField) {
             return;
         }
-        if (display != 1) {
+        if (paver->DispState != 1) {
             G.TheSolution.ClearAllHighlightedPavers();
             G.TheSolution.HighlightPaver(x, y);
             HighlightRedraw();
