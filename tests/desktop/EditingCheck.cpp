@@ -14,136 +14,53 @@
 // Exit 0 when every step showed as it should, 1 when one did not, 2 when the check itself could not be
 // set up.
 
-#include "app/Globals.h"
-#include "io/ClassFileHandler.h"
-#include "io/SiblingSession.h"
-#include "layout/ClassCentreFill.h"
-#include "layout/RunFill.h"
-#include "model/ClassFamilyDetails.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "support/Designs.h"
+#include "desktop/DesktopCheckSupport.h"
+#include "ui/ClassPaverColour.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
-#include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
+namespace desktopcheck {
+const char* const CheckName = "EditingCheck";
+} // namespace desktopcheck
+
 namespace {
+
+using desktopcheck::CheckedProgram;
+using desktopcheck::Count;
+using desktopcheck::CountColour;
+using desktopcheck::Design;
+using desktopcheck::Extent;
+using desktopcheck::Failed;
+using desktopcheck::GrabScreen;
+using desktopcheck::NotSetUp;
+using desktopcheck::Passed;
+using desktopcheck::SameColour;
+using desktopcheck::Say;
 
 constexpr int SecondsToShow = 40;
 constexpr int SecondsPerStep = 10;
 // The grab is taken again after this long while a step's result is not on the screen yet.
 constexpr unsigned long PollMilliseconds = 100;
 
-enum ExitCode
-{
-    Passed = 0,
-    Failed = 1,
-    NotSetUp = 2
-};
-
-void Say(const QString& text)
-{
-    std::fprintf(stderr, "EditingCheck: %s\n", text.toLocal8Bit().constData());
-}
-
-bool CopyFolder(const QString& from, const QString& to)
-{
-    QDir source(from);
-    if (!source.exists()) {
-        return false;
-    }
-    QDir().mkpath(to);
-    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QRgb ToRgb(platform::Colour colour)
-{
-    return qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                static_cast<int>((colour >> 16) & 0xFFu));
-}
-
-bool SameColour(QRgb a, QRgb b)
-{
-    return (a & 0xFFFFFFu) == (b & 0xFFFFFFu);
-}
-
 // ---- the designs ------------------------------------------------------------------------------
-
-// A design made with the core and kept, so that it can say where the program draws it.
-struct Design
-{
-    platform::headless::HeadlessPlatform Headless;
-    std::unique_ptr<Globals> World;
-
-    QRgb Colour(platform::Colour (ClassPaverColour::*colour)() const) const
-    {
-        return ToRgb((World->PaverColour.*colour)());
-    }
-    QRgb PaverColour() const { return ToRgb(World->PaverColour.GetNormalPaverColor(FamilyEssolt)); }
-};
 
 // Essolt 300 x 300 alone on 3.1 m: a grid of 10 x 10 cells, filled with 100 pavers when
 // `withLayout`, and saved at `path`.
-bool SaveDesign(Design& design, const QString& programFolder, const QString& path, bool withLayout)
+bool SaveSmallDesign(Design& design, const QString& programFolder, const QString& path, bool withLayout)
 {
-    design.Headless.TheFiles.Folder = programFolder.toStdString();
-    design.Headless.TheFiles.Home = programFolder.toStdString();
-    design.World = std::make_unique<Globals>(design.Headless.Bundle());
-    Globals& world = *design.World;
-    if (!support::DefineDesign(world.CurrentProblem, FamilyEssolt, {1}, 3100, 3100)) {
-        Say(QStringLiteral("the design was refused"));
-        return false;
-    }
-    world.ThePerimeter.NewPerimeter();
-    world.TheSolution.NewSolution();
-    if (withLayout) {
-        ClassCentreFill engine(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
-                               world.PaverColour, nullptr);
-        if (FillLayoutSectionBySection(engine, world.CurrentProblem, world.TheSolution, true, nullptr) !=
-            RunFillResult::Completed) {
-            Say(QStringLiteral("the fill did not complete"));
-            return false;
-        }
-        world.TheSolution.setState(SolutionStateSolved);
-    }
-
-    FixedSiblingSession noSibling;
-    ClassFileHandler files(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
-                           noSibling, noSibling);
-    design.Headless.Dialogs.ChooseFile(path.toStdString());
-    if (files.FileSaveAs() != FileResultSaved) {
-        Say(QStringLiteral("the design could not be saved"));
-        return false;
-    }
-    return true;
+    return desktopcheck::SaveDesign(design, programFolder, path, {1}, 3100, 3100, withLayout);
 }
 
 // A block of the design in millimetres of the grid.
@@ -157,21 +74,11 @@ struct Block
 
 std::vector<Block> FieldPavers(Design& design)
 {
-    ClassTheSolution& solution = design.World->TheSolution;
     std::vector<Block> pavers;
-    solution.GotoFirstPaver();
-    int32_t x = 0;
-    int32_t y = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t deleted = 0;
-    int32_t moveable = 0;
-    int32_t display = 0;
-    int32_t kind = 0;
-    while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
-        if (kind == PaverKindField) {
-            pavers.push_back({static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
-                              static_cast<double>(height)});
+    for (const PaverRecord& r : support::ReadRecords(design.World->TheSolution)) {
+        if (r.PerimState == PaverKindField) {
+            pavers.push_back({static_cast<double>(r.X), static_cast<double>(r.Y),
+                              static_cast<double>(r.Width), static_cast<double>(r.Height)});
         }
     }
     return pavers;
@@ -195,45 +102,6 @@ Block PaverNear(const std::vector<Block>& pavers, double x, double y)
 
 // ---- the screen -------------------------------------------------------------------------------
 
-QRect Extent(const QImage& screen, QRgb colour)
-{
-    int left = screen.width();
-    int top = screen.height();
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if (SameColour(line[x], colour)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// How many pixels inside `area` satisfy `test`.
-long Count(const QImage& screen, const QRect& area, const std::function<bool(int x, int y, QRgb pixel)>& test)
-{
-    const QRect inside = area.intersected(screen.rect());
-    long found = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            found += test(x, y, line[x]) ? 1 : 0;
-        }
-    }
-    return found;
-}
-
-long CountColour(const QImage& screen, const QRect& area, QRgb colour)
-{
-    return Count(screen, area, [colour](int, int, QRgb pixel) { return SameColour(pixel, colour); });
-}
-
 double ShareOfColour(const QImage& screen, const QRect& area, QRgb colour)
 {
     const QRect inside = area.intersected(screen.rect());
@@ -254,11 +122,6 @@ double ShareChanged(const QImage& before, const QImage& after, const QRect& area
         return !SameColour(pixel, before.pixel(x, y));
     });
     return static_cast<double>(changed) / (inside.width() * inside.height());
-}
-
-QImage GrabScreen(QScreen& screen)
-{
-    return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Where the drawing surface is on the screen and how the program scales the design onto it, taken
@@ -339,66 +202,24 @@ int VisibleProgramWindows()
 class Session
 {
 public:
-    Session(QScreen& screen, QString scratch, QString shots)
-        : Screen(screen), Scratch(std::move(scratch)), Shots(std::move(shots))
+    Session(QScreen& screen, const CheckedProgram& program, QString shots)
+        : Screen(screen), Program(program), Shots(std::move(shots))
     {
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() { Stop(); }
 
-    bool Start(const QString& programPath, const QString& programFolder, const QString& designPath)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("TESSALY_PROGRAM_FOLDER"), programFolder);
-        // The saved settings of this run stay in the scratch folder.
-        environment.insert(QStringLiteral("HOME"), Scratch + QStringLiteral("/home"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Scratch + QStringLiteral("/config"));
-        Program.setProcessEnvironment(environment);
-        Program.setProcessChannelMode(QProcess::ForwardedChannels);
-        // As the sibling program asks for a design file to be edited.
-        Program.start(programPath, {QStringLiteral("/ACTIVATE"), QStringLiteral("/Edit"), designPath});
-        if (!Program.waitForStarted(10000)) {
-            Say(QStringLiteral("the program did not start: %1").arg(Program.errorString()));
-            return false;
-        }
-        return true;
-    }
+    bool Start(const QString& designPath) { return desktopcheck::StartProgram(Running, Program, designPath); }
 
-    void Stop()
-    {
-        if (Program.state() == QProcess::NotRunning) {
-            return;
-        }
-        Program.terminate();
-        if (!Program.waitForFinished(5000)) {
-            Program.kill();
-            Program.waitForFinished(5000);
-        }
-    }
+    void Stop() { desktopcheck::StopProgram(Running); }
 
     // Grabs the screen until `shows` holds for it; false when it never did in time or the program
     // ended. The last grab stays in Last.
     bool WaitFor(const std::function<bool(const QImage&)>& shows, int seconds = SecondsPerStep)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (true) {
-            QCoreApplication::processEvents();
-            if (Program.state() == QProcess::NotRunning) {
-                Say(QStringLiteral("the program ended early, exit code %1").arg(Program.exitCode()));
-                return false;
-            }
-            Last = GrabScreen(Screen);
-            if (shows(Last)) {
-                return true;
-            }
-            if (clock.elapsed() > seconds * 1000) {
-                return false;
-            }
-            QThread::msleep(PollMilliseconds);
-        }
+        return desktopcheck::WaitForScreen(Running, Screen, shows, seconds, PollMilliseconds, Last) ==
+               desktopcheck::Shown::Yes;
     }
 
     // What a step showed holds a moment later too: a stray click acts only when the click timer fires.
@@ -424,8 +245,7 @@ public:
     // Says what was missing and keeps the screen that showed it.
     int Fail(const QString& what) const
     {
-        const QString saved = QDir::current().filePath(QStringLiteral("EditingCheck-screen.png"));
-        Last.save(saved);
+        const QString saved = desktopcheck::KeepScreen(Last);
         Shot(QStringLiteral("failed"));
         Say(QStringLiteral("%1; the last screen is in %2").arg(what, saved));
         return Failed;
@@ -435,9 +255,9 @@ public:
 
 private:
     QScreen& Screen;
-    QString Scratch;
+    const CheckedProgram& Program;
     QString Shots;
-    QProcess Program;
+    QProcess Running;
 };
 
 // Waits until the drawing surface shows the design and has stopped changing: the window may still
@@ -461,19 +281,18 @@ bool WaitForDesign(Session& session, Design& design,
 
 // ---- the layout -------------------------------------------------------------------------------
 
-int CheckLayoutEditing(QScreen& screen, const QString& programPath, const QString& programFolder,
-                       const QString& scratch, const QString& shots)
+int CheckLayoutEditing(QScreen& screen, const CheckedProgram& program, const QString& shots)
 {
     Design design;
-    const QString path = programFolder + QStringLiteral("/KVXDesigns/EditingCheckLayout.kvx");
-    if (!SaveDesign(design, programFolder, path, true)) {
+    const QString path = program.Folder + QStringLiteral("/KVXDesigns/EditingCheckLayout.kvx");
+    if (!SaveSmallDesign(design, program.Folder, path, true)) {
         return NotSetUp;
     }
     const QRgb paver = design.PaverColour();
     const QRgb highlight = design.Colour(&ClassPaverColour::GetHighlightedPaverColor);
 
-    Session session(screen, scratch, shots);
-    if (!session.Start(programPath, programFolder, path)) {
+    Session session(screen, program, shots);
+    if (!session.Start(path)) {
         return NotSetUp;
     }
     if (!WaitForDesign(session, design, [paver](const QImage& shown, const QRect& surface) {
@@ -602,19 +421,18 @@ int CheckLayoutEditing(QScreen& screen, const QString& programPath, const QStrin
 
 // ---- the grid before a Run --------------------------------------------------------------------
 
-int CheckGridEditing(QScreen& screen, const QString& programPath, const QString& programFolder,
-                     const QString& scratch, const QString& shots)
+int CheckGridEditing(QScreen& screen, const CheckedProgram& program, const QString& shots)
 {
     Design design;
-    const QString path = programFolder + QStringLiteral("/KVXDesigns/EditingCheckGrid.kvx");
-    if (!SaveDesign(design, programFolder, path, false)) {
+    const QString path = program.Folder + QStringLiteral("/KVXDesigns/EditingCheckGrid.kvx");
+    if (!SaveSmallDesign(design, program.Folder, path, false)) {
         return NotSetUp;
     }
     const QRgb gridLine = design.Colour(&ClassPaverColour::GetPerimeterGridColor);
     const QRgb excludedColour = design.Colour(&ClassPaverColour::GetUserDefinedPerimeterColor);
 
-    Session session(screen, scratch, shots);
-    if (!session.Start(programPath, programFolder, path)) {
+    Session session(screen, program, shots);
+    if (!session.Start(path)) {
         return NotSetUp;
     }
     if (!WaitForDesign(session, design, [gridLine](const QImage& shown, const QRect& surface) {
@@ -721,12 +539,10 @@ int main(int argc, char** argv)
     // The screen is grabbed from the X server the program draws on.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
-    if (argc < 2) {
-        Say(QStringLiteral("usage: EditingCheck <tessaly program>"));
+    desktopcheck::CheckedProgram checked;
+    if (!desktopcheck::PrepareProgram(argc, argv, checked)) {
         return NotSetUp;
     }
-    const QString programPath = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString installedFolder = QFileInfo(programPath).path();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         Say(QStringLiteral("no screen"));
@@ -735,23 +551,6 @@ int main(int argc, char** argv)
     if (!Xdotool({QStringLiteral("getmouselocation")})) {
         return NotSetUp;
     }
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        Say(QStringLiteral("no scratch folder"));
-        return NotSetUp;
-    }
-    const QString programFolder = scratch.filePath(QStringLiteral("program"));
-    for (const char* resources : {"Images", "AVIs", "help"}) {
-        const QString name = QString::fromLatin1(resources);
-        const QString from = installedFolder + QLatin1Char('/') + name;
-        const bool required = name != QStringLiteral("help");
-        if ((required || QDir(from).exists()) && !CopyFolder(from, programFolder + QLatin1Char('/') + name)) {
-            Say(QStringLiteral("the program folder has no %1").arg(name));
-            return NotSetUp;
-        }
-    }
-    QDir(programFolder).mkpath(QStringLiteral("KVXDesigns"));
 
     QString shots = qEnvironmentVariable("TESSALY_CHECK_SHOTS");
     if (!shots.isEmpty()) {
@@ -762,11 +561,11 @@ int main(int argc, char** argv)
         }
     }
 
-    const int layout = CheckLayoutEditing(*screen, programPath, programFolder, scratch.path(), shots);
+    const int layout = CheckLayoutEditing(*screen, checked, shots);
     if (layout == NotSetUp) {
         return NotSetUp;
     }
-    const int grid = CheckGridEditing(*screen, programPath, programFolder, scratch.path(), shots);
+    const int grid = CheckGridEditing(*screen, checked, shots);
     if (grid == NotSetUp) {
         return NotSetUp;
     }

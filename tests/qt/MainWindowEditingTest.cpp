@@ -5,6 +5,7 @@
 #include "MainWindowTestWorld.h"
 
 #include "model/ClassFamilyDetails.h"
+#include "support/Designs.h"
 #include "ui/forms/FrameStore.h"
 
 #include <QContextMenuEvent>
@@ -82,88 +83,55 @@ protected:
     // The middle of the field paver `index` of the layout, in list order.
     QPoint PaverMiddle(int index, Corner* corner = nullptr) const
     {
-        ClassTheSolution& solution = World.G->TheSolution;
-        solution.GotoFirstPaver();
-        int32_t x = 0;
-        int32_t y = 0;
-        int16_t width = 0;
-        int16_t height = 0;
-        int32_t deleted = 0;
-        int32_t moveable = 0;
-        int32_t display = 0;
-        int32_t kind = 0;
         int seen = 0;
-        while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
-            if (kind == PaverKindField && seen++ == index) {
+        for (const PaverRecord& r : support::ReadRecords(World.G->TheSolution)) {
+            if (r.PerimState == PaverKindField && seen++ == index) {
                 if (corner != nullptr) {
-                    *corner = {x, y};
+                    *corner = {r.X, r.Y};
                 }
-                return PixelOf(x + width / 2.0, y + height / 2.0);
+                return PixelOf(r.X + r.Width / 2.0, r.Y + r.Height / 2.0);
             }
         }
         ADD_FAILURE() << "no field paver " << index;
         return {};
     }
 
-    // The middle of the grid cell in `column`, `row`.
-    QPoint CellMiddle(int column, int row) const
+    // The width and height of a grid cell (mm).
+    std::pair<int16_t, int16_t> CellSize() const
     {
         int16_t width = 0;
         int16_t height = 0;
         int16_t across = 0;
         int16_t down = 0;
         EXPECT_TRUE(World.G->CurrentProblem.GetPerimeterPaverDescription(width, height, across, down));
+        return {width, height};
+    }
+
+    // The middle of the grid cell in `column`, `row`.
+    QPoint CellMiddle(int column, int row) const
+    {
+        const auto [width, height] = CellSize();
         return PixelOf((column + 0.5) * width, (row + 0.5) * height);
     }
 
     Corner CellCorner(int column, int row) const
     {
-        int16_t width = 0;
-        int16_t height = 0;
-        int16_t across = 0;
-        int16_t down = 0;
-        EXPECT_TRUE(World.G->CurrentProblem.GetPerimeterPaverDescription(width, height, across, down));
+        const auto [width, height] = CellSize();
         return {column * width, row * height};
     }
 
     // The corners of the cells taken out of the paved area.
-    std::set<Corner> ExcludedCells() const
-    {
-        ClassThePerimeter& perimeter = World.G->ThePerimeter;
-        std::set<Corner> cells;
-        perimeter.GotoFirstPaver();
-        int32_t x = 0;
-        int32_t y = 0;
-        int16_t width = 0;
-        int16_t height = 0;
-        int32_t kind = 0;
-        while (perimeter.GetNextPaver(x, y, width, height, kind)) {
-            if (kind == PaverKindUserDefinedPerimeter) {
-                cells.insert({x, y});
-            }
-        }
-        return cells;
-    }
+    std::set<Corner> ExcludedCells() const { return support::ExcludedCorners(World.G->ThePerimeter); }
 
     int Highlighted() const { return World.G->TheSolution.CountAllHighlightedPavers(); }
 
     // The corners of the highlighted pavers.
     std::set<Corner> HighlightedPavers() const
     {
-        ClassTheSolution& solution = World.G->TheSolution;
         std::set<Corner> pavers;
-        solution.GotoFirstPaver();
-        int32_t x = 0;
-        int32_t y = 0;
-        int16_t width = 0;
-        int16_t height = 0;
-        int32_t deleted = 0;
-        int32_t moveable = 0;
-        int32_t display = 0;
-        int32_t kind = 0;
-        while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
-            if (display == 1) {
-                pavers.insert({x, y});
+        for (const PaverRecord& r : support::ReadRecords(World.G->TheSolution)) {
+            if (r.DispState == 1) {
+                pavers.insert({r.X, r.Y});
             }
         }
         return pavers;

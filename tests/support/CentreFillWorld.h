@@ -89,17 +89,8 @@ inline std::vector<Block> ReadPatch(ClassCentreFill& engine)
 inline std::vector<Block> ReadLayout(ClassTheSolution& solution)
 {
     std::vector<Block> blocks;
-    solution.GotoFirstPaver();
-    int32_t x = 0;
-    int32_t y = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t deleted = 0;
-    int32_t moveable = 0;
-    int32_t display = 0;
-    int32_t kind = 0;
-    while (solution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
-        blocks.push_back(Block{x, y, width, height, kind});
+    for (const PaverRecord& r : ReadRecords(solution)) {
+        blocks.push_back(Block{r.X, r.Y, r.Width, r.Height, r.PerimState});
     }
     return blocks;
 }

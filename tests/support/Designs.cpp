@@ -1,6 +1,8 @@
 #include "support/Designs.h"
 
+#include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassThePerimeter.h"
 
 #include <algorithm>
 
@@ -22,6 +24,35 @@ bool DefineDesign(ClassTheProblem& problem, int32_t family, const EntryNumbers& 
         problem.AddNewPaver(width, height, isUsed ? PaverStatusUse : PaverStatusDontUse);
     }
     return problem.SetDimensions(widthInMM, heightInMM);
+}
+
+std::vector<PaverRecord> ReadRecords(ClassTheSolution& solution)
+{
+    std::vector<PaverRecord> records;
+    solution.GotoFirstPaver();
+    PaverRecord r;
+    while (solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
+                                 r.PerimState)) {
+        records.push_back(r);
+    }
+    return records;
+}
+
+std::set<std::pair<int32_t, int32_t>> ExcludedCorners(ClassThePerimeter& perimeter)
+{
+    std::set<std::pair<int32_t, int32_t>> corners;
+    perimeter.GotoFirstPaver();
+    int32_t x = 0;
+    int32_t y = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t kind = 0;
+    while (perimeter.GetNextPaver(x, y, width, height, kind)) {
+        if (kind == PaverKindUserDefinedPerimeter) {
+            corners.insert({x, y});
+        }
+    }
+    return corners;
 }
 
 } // namespace support

@@ -90,17 +90,7 @@ public:
         Solution.setState(SolutionStateSolved);
     }
 
-    std::vector<PaverRecord> Records()
-    {
-        std::vector<PaverRecord> records;
-        Solution.GotoFirstPaver();
-        PaverRecord r;
-        while (Solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
-                                     r.PerimState)) {
-            records.push_back(r);
-        }
-        return records;
-    }
+    std::vector<PaverRecord> Records() { return ReadRecords(Solution); }
 
     // The DispState of every record, in list order.
     std::vector<int32_t> Highlights()

@@ -2,6 +2,7 @@
 // clicks and keys on a layout, and on the grid with its boundaries before a Run.
 
 #include "model/ClassFamilyDetails.h"
+#include "support/Designs.h"
 #include "support/LayoutWorld.h"
 #include "support/MainWindowWorld.h"
 #include "support/SurfaceGestures.h"
@@ -39,18 +40,13 @@ const std::string MoveRefusedText =
 const std::string MagicWordPrompt = "What's the magic word?";
 const std::string MagicWordTitle = "Tkngd";
 
-std::string Describe(int32_t x, int32_t y, int32_t width, int32_t height, bool highlighted)
-{
-    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
-           std::to_string(height) + (highlighted ? " *" : "");
-}
-
 // Field pavers as "x,y wxh", marked " *" when highlighted.
 std::set<std::string> Describe(const std::vector<PaverRecord>& records)
 {
     std::set<std::string> pavers;
     for (const PaverRecord& r : records) {
-        pavers.insert(Describe(r.X, r.Y, r.Width, r.Height, r.DispState == 1));
+        pavers.insert(std::to_string(r.X) + "," + std::to_string(r.Y) + " " + std::to_string(r.Width) + "x" +
+                      std::to_string(r.Height) + (r.DispState == 1 ? " *" : ""));
     }
     return pavers;
 }
@@ -58,40 +54,18 @@ std::set<std::string> Describe(const std::vector<PaverRecord>& records)
 // The present field pavers of the layout, described as above.
 std::set<std::string> Layout(Globals& g)
 {
-    std::set<std::string> pavers;
-    g.TheSolution.GotoFirstPaver();
-    int32_t x = 0;
-    int32_t y = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t deleted = 0;
-    int32_t moveable = 0;
-    int32_t display = 0;
-    int32_t kind = 0;
-    while (g.TheSolution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
-        if (kind == PaverKindField && deleted == 1) {
-            pavers.insert(Describe(x, y, width, height, display == 1));
+    std::vector<PaverRecord> present;
+    for (const PaverRecord& r : support::ReadRecords(g.TheSolution)) {
+        if (r.PerimState == PaverKindField && r.DeleState == 1) {
+            present.push_back(r);
         }
     }
-    return pavers;
+    return Describe(present);
 }
 
-// The top-left corners of the grid cells taken out of the paved area.
 Cells Excluded(Globals& g)
 {
-    Cells cells;
-    g.ThePerimeter.GotoFirstPaver();
-    int32_t x = 0;
-    int32_t y = 0;
-    int16_t width = 0;
-    int16_t height = 0;
-    int32_t kind = 0;
-    while (g.ThePerimeter.GetNextPaver(x, y, width, height, kind)) {
-        if (kind == PaverKindUserDefinedPerimeter) {
-            cells.insert({x, y});
-        }
-    }
-    return cells;
+    return support::ExcludedCorners(g.ThePerimeter);
 }
 
 Cells Shifted(const Cells& cells, int32_t dx, int32_t dy)
@@ -201,6 +175,28 @@ protected:
     void ExpectMessagesMet()
     {
         EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
+    }
+
+    // Where the pointer goes, and the pointer the surface shows there.
+    struct PointerStep
+    {
+        const char* Name;
+        GridPoint At;
+        SurfacePointer Pointer;
+    };
+
+    // Moves the pointer step by step; with `iconFile`, the hand must also be the program's own icon.
+    void ExpectPointers(const std::vector<PointerStep>& steps, bool iconFile)
+    {
+        for (const PointerStep& step : steps) {
+            SCOPED_TRACE(step.Name);
+            hand.MoveTo(step.At);
+            EXPECT_EQ(w.Window.Pointer, step.Pointer);
+            if (iconFile && step.Pointer == SurfacePointerCustom) {
+                EXPECT_TRUE(w.Window.PointerIconFile.ends_with("Images/mouse3.ico"))
+                    << w.Window.PointerIconFile;
+            }
+        }
     }
 
     MainWindowWorld w;
@@ -683,27 +679,15 @@ TEST(MouseHandlerTest, ThePaverMenuNamesASinglePaversSizeInTheCatalogueMeasure)
 TEST_F(MouseHandlerLayoutTest, ThePointerIsAHandOverAHighlightedPaverOnly)
 {
     Lay({Highlighted(A), B, C, D, E});
-    struct Step
-    {
-        const char* Name;
-        GridPoint At;
-        SurfacePointer Pointer;
-    };
-    const std::vector<Step> steps = {
-        {"highlighted paver", InA, SurfacePointerCustom},
-        {"paver not highlighted", InB, SurfacePointerDefault},
-        {"empty grid", Empty, SurfacePointerDefault},
-        {"highlighted paver again", InA, SurfacePointerCustom},
-        {"off the grid: unchanged", {-100, -100}, SurfacePointerCustom},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.Name);
-        hand.MoveTo(step.At);
-        EXPECT_EQ(w.Window.Pointer, step.Pointer);
-        if (step.Pointer == SurfacePointerCustom) {
-            EXPECT_TRUE(w.Window.PointerIconFile.ends_with("Images/mouse3.ico")) << w.Window.PointerIconFile;
-        }
-    }
+    ExpectPointers(
+        {
+            {"highlighted paver", InA, SurfacePointerCustom},
+            {"paver not highlighted", InB, SurfacePointerDefault},
+            {"empty grid", Empty, SurfacePointerDefault},
+            {"highlighted paver again", InA, SurfacePointerCustom},
+            {"off the grid: unchanged", {-100, -100}, SurfacePointerCustom},
+        },
+        true);
 }
 
 // ---- boundary mode ----------------------------------------------------------------------------------
@@ -1214,26 +1198,17 @@ TEST_F(MouseHandlerBoundaryTest, KeysEditNothingHereButTheListenerHearsThem)
 TEST_F(MouseHandlerBoundaryTest, ThePointerIsAHandOverAnyBoundary)
 {
     FinishSquareAndCircle();
-    struct Step
-    {
-        const char* Name;
-        GridPoint At;
-        SurfacePointer Pointer;
-    };
-    const std::vector<Step> steps = {
-        {"edge", OnEdge12, SurfacePointerCustom},
-        {"away", AwayFromBoundaries, SurfacePointerDefault},
-        {"vertex", V3, SurfacePointerCustom},
-        {"inside the polygon", {1050, 1050}, SurfacePointerDefault},
-        {"circle line", OnCircle, SurfacePointerCustom},
-        {"inside the circle", {2100, 2350}, SurfacePointerDefault},
-        {"circle centre", CircleCentre, SurfacePointerCustom},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.Name);
-        hand.MoveTo(step.At);
-        EXPECT_EQ(w.Window.Pointer, step.Pointer);
-    }
+    ExpectPointers(
+        {
+            {"edge", OnEdge12, SurfacePointerCustom},
+            {"away", AwayFromBoundaries, SurfacePointerDefault},
+            {"vertex", V3, SurfacePointerCustom},
+            {"inside the polygon", {1050, 1050}, SurfacePointerDefault},
+            {"circle line", OnCircle, SurfacePointerCustom},
+            {"inside the circle", {2100, 2350}, SurfacePointerDefault},
+            {"circle centre", CircleCentre, SurfacePointerCustom},
+        },
+        false);
 }
 
 TEST_F(MouseHandlerBoundaryTest, ThePointersPlaceIsShownInMetresFromTheBottomLeftCorner)
