@@ -9,6 +9,7 @@
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MouseHandlerHost.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -247,6 +248,16 @@ void ClassMouseHandler::ToggleCellAt(int32_t x, int32_t y)
     G.ThePerimeter.AddUserDefinedPerimeterPaversInBox(x, y, x, y);
 }
 
+bool ClassMouseHandler::ClickOnTheGrid(float X, float Y, int32_t& x, int32_t& y)
+{
+    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+        return false;
+    }
+    // Every click on the grid is an undo step, whatever it turns out to change.
+    G.CurrentProblem.PushUndo();
+    return true;
+}
+
 void ClassMouseHandler::MouseStateObj_LeftSingleClick(int16_t Shift, float X, float Y)
 {
     // The click the platform reports after a drag is no click of its own.
@@ -256,10 +267,9 @@ void ClassMouseHandler::MouseStateObj_LeftSingleClick(int16_t Shift, float X, fl
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+    if (!ClickOnTheGrid(X, Y, x, y)) {
         return;
     }
-    G.CurrentProblem.PushUndo();
 
     if (IsBoundaryMode()) {
         if (G.ThePerimeter.Boundary.getPolyBoundaryState() == BoundaryIncomplete) {
@@ -618,15 +628,22 @@ void ClassMouseHandler::CompleteSelectionBox()
 
 // ---- right clicks --------------------------------------------------------------------------------
 
+void ClassMouseHandler::WithContextMenu(const std::function<void(ClassContextMenu&)>& use)
+{
+    if (Host != nullptr) {
+        ClassContextMenu menus = Host->NewContextMenu();
+        use(menus);
+    }
+}
+
 void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, float Y)
 {
     static_cast<void>(Shift);
     int32_t x = 0;
     int32_t y = 0;
-    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+    if (!ClickOnTheGrid(X, Y, x, y)) {
         return;
     }
-    G.CurrentProblem.PushUndo();
 
     if (IsBoundaryMode()) {
         const ClassBoundary& boundary = G.ThePerimeter.Boundary;
@@ -641,26 +658,18 @@ void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, f
                 return;
             }
             G.ContextState.SaveBoundary(fx, fy, 0, index);
-            if (Host != nullptr) {
-                Host->NewContextMenu().ShowBoundaryEditMenu(false);
-            }
+            WithContextMenu([](ClassContextMenu& menus) { menus.ShowBoundaryEditMenu(false); });
         } else if (boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
             G.ContextState.SaveBoundary(fx, fy, ai, bi);
-            if (Host != nullptr) {
-                Host->NewContextMenu().ShowBoundaryEditMenu(true);
-            }
+            WithContextMenu([](ClassContextMenu& menus) { menus.ShowBoundaryEditMenu(true); });
         } else if (boundary.isVerticeOnAnyCircleBoundary(x, y, index) ||
                    boundary.isVerticeOnAnyCircleCentre(x, y, index)) {
             G.ContextState.SaveBoundary(fx, fy, index, 0);
-            if (Host != nullptr) {
-                Host->NewContextMenu().ShowCircleEditMenu();
-            }
+            WithContextMenu([](ClassContextMenu& menus) { menus.ShowCircleEditMenu(); });
         } else {
             G.ContextState.SaveVertice(x, y);
             G.TheSolution.FlagHandler.ChangedSolution();
-            if (Host != nullptr) {
-                Host->NewContextMenu().ShowPerimeterMenu();
-            }
+            WithContextMenu([](ClassContextMenu& menus) { menus.ShowPerimeterMenu(); });
         }
         return;
     }
@@ -681,11 +690,10 @@ void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, f
         G.TheSolution.FlagHandler.ChangedSolution();
     }
     G.ContextState.SaveVertice(x, y);
-    if (Host != nullptr) {
-        ClassContextMenu menus = Host->NewContextMenu();
+    WithContextMenu([x, y](ClassContextMenu& menus) {
         menus.SelectivelyEnablePropertiesMenuOptions(x, y);
         menus.ShowPropertiesMenu();
-    }
+    });
 }
 
 // ---- keys ----------------------------------------------------------------------------------------

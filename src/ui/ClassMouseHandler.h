@@ -3,7 +3,9 @@
 #include "ui/ClassMouseState.h"
 
 #include <cstdint>
+#include <functional>
 
+class ClassContextMenu;
 class ClassTheSolution;
 class Globals;
 class MouseHandlerHost;
@@ -93,7 +95,13 @@ private:
     void MouseStateObj_KeyPress(int16_t KeyAscii);
     void MouseStateObj_KeyDown(int16_t KeyCode);
 
+    // The grid point under a click, with the undo step every click on the grid takes; false off the
+    // grid.
+    bool ClickOnTheGrid(float X, float Y, int32_t& x, int32_t& y);
+    // The popups need the window; without one they do not open.
+    void WithContextMenu(const std::function<void(ClassContextMenu&)>& use);
     void StartDrag(int16_t Shift, int32_t x, int32_t y);
+
     void FollowDrag(int32_t x, int32_t y);
     void EndDrag(int32_t x, int32_t y);
     // A release off the grid: whatever the drag had changed goes back, and its figure goes.
