@@ -67,17 +67,7 @@ struct World
         return true;
     }
 
-    std::vector<PaverRecord> Records()
-    {
-        std::vector<PaverRecord> records;
-        Solution.GotoFirstPaver();
-        PaverRecord r;
-        while (Solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
-                                     r.PerimState)) {
-            records.push_back(r);
-        }
-        return records;
-    }
+    std::vector<PaverRecord> Records() { return support::ReadRecords(Solution); }
 
     void Lay(const std::vector<PaverRecord>& records)
     {

@@ -6,6 +6,7 @@
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/Designs.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,6 @@ PaverRecord Record(int32_t x, int32_t y, int16_t w, int16_t h, int32_t dele, int
 PaverRecord Cell(int32_t x, int32_t y, int16_t size = 300)
 {
     return Record(x, y, size, size, 1, 0, 0, PaverKindUserDefinedPerimeter);
-}
-
-std::vector<PaverRecord> ReadAll(ClassTheSolution& solution)
-{
-    std::vector<PaverRecord> records;
-    solution.GotoFirstPaver();
-    PaverRecord r;
-    while (solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
-                                 r.PerimState)) {
-        records.push_back(r);
-    }
-    return records;
 }
 
 void AppendAll(ClassTheSolution& solution, const std::vector<PaverRecord>& records)
@@ -160,7 +149,7 @@ TEST_F(ClassTheSolutionTest, EachAppendMemberWritesItsRecordAtTheEnd)
         SCOPED_TRACE(c.Name);
         EXPECT_TRUE(c.Append(Solution));
         expected.push_back(c.Expected);
-        EXPECT_EQ(ReadAll(Solution), expected);
+        EXPECT_EQ(support::ReadRecords(Solution), expected);
         EXPECT_EQ(Solution.GetPaverCount(), static_cast<int16_t>(expected.size()));
     }
 }
@@ -199,13 +188,13 @@ TEST_F(ClassTheSolutionTest, ReaderPassingDisplayBeforeMoveableCopiesALayoutExac
     while (Solution.GetNextPaver(x, y, width, height, deleted, moveable, display, perimeter)) {
         ASSERT_TRUE(copy.AddNewUserDefinedPaver(x, y, width, height, deleted, display, moveable, perimeter));
     }
-    EXPECT_EQ(ReadAll(copy), original);
+    EXPECT_EQ(support::ReadRecords(copy), original);
 }
 
 TEST_F(ClassTheSolutionTest, CursorWalksOnceAndRewinds)
 {
     AppendAll(Solution, {Cell(0, 0), Cell(300, 0), Cell(600, 0)});
-    EXPECT_EQ(ReadAll(Solution).size(), 3u);
+    EXPECT_EQ(support::ReadRecords(Solution).size(), 3u);
     PaverRecord r;
     EXPECT_FALSE(Solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
                                        r.PerimState));
@@ -220,7 +209,8 @@ TEST_F(ClassTheSolutionTest, CursorWalksOnceAndRewinds)
     Solution.AddNewPaver(1, 1, 300, 300);
     EXPECT_FALSE(Solution.GetNextPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.MoveState, r.DispState,
                                        r.PerimState));
-    EXPECT_EQ(ReadAll(Solution), std::vector<PaverRecord>{Record(1, 1, 300, 300, 1, 0, 0, PaverKindField)});
+    EXPECT_EQ(support::ReadRecords(Solution),
+              std::vector<PaverRecord>{Record(1, 1, 300, 300, 1, 0, 0, PaverKindField)});
 }
 
 // ---- counts -----------------------------------------------------------------------------------
@@ -286,7 +276,7 @@ TEST_F(ClassTheSolutionTest, NewSolutionEmptiesLayoutAndBackupsAndClearsOnlyTheS
     EXPECT_FALSE(Solution.NewSolution());
 
     EXPECT_EQ(Solution.GetPaverCount(), 0);
-    EXPECT_TRUE(ReadAll(Solution).empty());
+    EXPECT_TRUE(support::ReadRecords(Solution).empty());
     EXPECT_EQ(Solution.getState(), SolutionStateEmpty);
     EXPECT_TRUE(Solution.IsBackupListEmpty());
     EXPECT_FALSE(Solution.FlagHandler.GetAsyncStopFlagState());
@@ -307,11 +297,11 @@ TEST_F(ClassTheSolutionTest, NewSolutionKeepsUndoSlotsSoAStoppedRunCanBeUndone)
 {
     AppendAll(Solution, {Cell(0, 0), Cell(300, 0)});
     Solution.setState(SolutionStateSolved);
-    const std::vector<PaverRecord> before = ReadAll(Solution);
+    const std::vector<PaverRecord> before = support::ReadRecords(Solution);
     Solution.PushUndo(1);
     Solution.NewSolution();
     Solution.PopUndo(1);
-    EXPECT_EQ(ReadAll(Solution), before);
+    EXPECT_EQ(support::ReadRecords(Solution), before);
     EXPECT_EQ(Solution.getState(), SolutionStateSolved);
 }
 
@@ -409,7 +399,7 @@ TEST_F(ClassTheSolutionTest, RestoreGivesBackTheListAsBackedUpAndLeavesTheStateA
             solution.AddNewPaver(9, 9, 300, 300);
             solution.setState(state);
             (solution.*pair.Restore)();
-            EXPECT_EQ(ReadAll(solution), saved);
+            EXPECT_EQ(support::ReadRecords(solution), saved);
             EXPECT_EQ(solution.getState(), state);
         }
     }
@@ -423,9 +413,9 @@ TEST_F(ClassTheSolutionTest, TheTwoBackupsAreSeparateLists)
     Solution.BackupCurrentList();
 
     Solution.RestoreSolution();
-    EXPECT_EQ(ReadAll(Solution), (std::vector<PaverRecord>{Cell(0, 0)}));
+    EXPECT_EQ(support::ReadRecords(Solution), (std::vector<PaverRecord>{Cell(0, 0)}));
     Solution.RestoreCurrentListBackup();
-    EXPECT_EQ(ReadAll(Solution), (std::vector<PaverRecord>{Cell(0, 0), Cell(300, 0)}));
+    EXPECT_EQ(support::ReadRecords(Solution), (std::vector<PaverRecord>{Cell(0, 0), Cell(300, 0)}));
 }
 
 TEST_F(ClassTheSolutionTest, EmptyBackupsRestoreAnEmptyLayout)
@@ -464,7 +454,7 @@ TEST_F(ClassTheSolutionTest, EachUndoSlotGivesBackItsOwnListAndState)
         Solution.AddNewPaver(slot * 300, 0, 300, 600);
         Solution.setState(slot % 2);
         Solution.PushUndo(slot);
-        lists.push_back(ReadAll(Solution));
+        lists.push_back(support::ReadRecords(Solution));
     }
     Solution.NewSolution();
     Solution.AddNewHighlightedPaver(-1, -1, 1, 1);
@@ -473,7 +463,7 @@ TEST_F(ClassTheSolutionTest, EachUndoSlotGivesBackItsOwnListAndState)
     for (int32_t slot : {2, 0, 3, 1, 2, 0}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         Solution.PopUndo(slot);
-        EXPECT_EQ(ReadAll(Solution), lists[static_cast<size_t>(slot)]);
+        EXPECT_EQ(support::ReadRecords(Solution), lists[static_cast<size_t>(slot)]);
         EXPECT_EQ(Solution.getState(), slot % 2);
     }
 }
@@ -487,7 +477,7 @@ TEST_F(ClassTheSolutionTest, PushingASlotAgainReplacesIt)
     Solution.PushUndo(3);
     Solution.NewSolution();
     Solution.PopUndo(3);
-    EXPECT_EQ(ReadAll(Solution), (std::vector<PaverRecord>{Cell(0, 0), Cell(300, 0)}));
+    EXPECT_EQ(support::ReadRecords(Solution), (std::vector<PaverRecord>{Cell(0, 0), Cell(300, 0)}));
     EXPECT_EQ(Solution.getState(), SolutionStateSolved);
 }
 
@@ -521,12 +511,12 @@ TEST_F(ClassTheSolutionTest, SlotNumbersOutsideTheRingAreIgnored)
         SCOPED_TRACE("slot " + std::to_string(bad));
         Solution.PushUndo(bad);
         Solution.PopUndo(bad);
-        EXPECT_EQ(ReadAll(Solution), current);
+        EXPECT_EQ(support::ReadRecords(Solution), current);
         EXPECT_EQ(Solution.getState(), SolutionStateSolved);
     }
     for (int32_t slot = 0; slot < UndoDepth; ++slot) {
         Solution.PopUndo(slot);
-        EXPECT_EQ(ReadAll(Solution), pushed);
+        EXPECT_EQ(support::ReadRecords(Solution), pushed);
         EXPECT_EQ(Solution.getState(), SolutionStateEmpty);
     }
 }
@@ -544,7 +534,7 @@ TEST_F(ClassTheSolutionTest, PopUndoLeavesBackupsAndWindowPositionsAlone)
     EXPECT_FALSE(Solution.IsBackupListEmpty());
     EXPECT_EQ(Solution.GetCentreFillWindowCoordTop(), 50);
     Solution.RestoreCurrentListBackup();
-    EXPECT_EQ(ReadAll(Solution), std::vector<PaverRecord>{Cell(0, 0)});
+    EXPECT_EQ(support::ReadRecords(Solution), std::vector<PaverRecord>{Cell(0, 0)});
 }
 
 // ---- capacity ---------------------------------------------------------------------------------
@@ -569,7 +559,7 @@ TEST_F(ClassTheSolutionTest, AFullListRefusesEveryAppendAndChangesNothing)
 
     // The whole list still reads back, the last record being the last one appended, and the cursor
     // steps past the end of a full list cleanly.
-    const std::vector<PaverRecord> all = ReadAll(Solution);
+    const std::vector<PaverRecord> all = support::ReadRecords(Solution);
     ASSERT_EQ(all.size(), static_cast<size_t>(ClassTheSolution::ListCapacity));
     EXPECT_EQ(all.back(), Record(32766, -32766, 300, 600, 1, 0, 0, PaverKindField));
     Solution.setState(SolutionStateSolved);
@@ -580,19 +570,19 @@ TEST_F(ClassTheSolutionTest, AFullListRefusesEveryAppendAndChangesNothing)
 TEST_F(ClassTheSolutionTest, AFullListSurvivesBackupAndUndoRoundTrips)
 {
     FillToCapacity();
-    const std::vector<PaverRecord> full = ReadAll(Solution);
+    const std::vector<PaverRecord> full = support::ReadRecords(Solution);
     Solution.PushUndo(0);
     Solution.BackupCurrentList();
 
     // Slot 1 was never pushed, so popping it empties the layout without touching the backups.
     Solution.PopUndo(1);
     Solution.RestoreCurrentListBackup();
-    EXPECT_EQ(ReadAll(Solution), full);
+    EXPECT_EQ(support::ReadRecords(Solution), full);
     EXPECT_FALSE(Solution.AddNewPaver(0, 0, 300, 300));
 
     Solution.PopUndo(1);
     Solution.PopUndo(0);
-    EXPECT_EQ(ReadAll(Solution), full);
+    EXPECT_EQ(support::ReadRecords(Solution), full);
     EXPECT_FALSE(Solution.AddNewPaver(0, 0, 300, 300));
 }
 
@@ -686,7 +676,7 @@ TEST_F(ClassTheSolutionTest, BoxCoversEveryCellWhoseCornerSnapsInsideColumnByCol
         ClassTheSolution solution(Problem);
         EXPECT_FALSE(solution.AddUserDefinedPerimeterPaversInBox(c.Corners[0], c.Corners[1], c.Corners[2],
                                                                  c.Corners[3]));
-        EXPECT_EQ(ReadAll(solution), c.Cells);
+        EXPECT_EQ(support::ReadRecords(solution), c.Cells);
     }
 }
 
@@ -709,7 +699,7 @@ TEST_F(ClassTheSolutionTest, BoxSkipsOccupiedCornersOnlyInASolvedLayout)
         AppendAll(solution, {existing});
         solution.setState(c.State);
         solution.AddUserDefinedPerimeterPaversInBox(0, 0, 600, 0);
-        EXPECT_EQ(ReadAll(solution), c.After);
+        EXPECT_EQ(support::ReadRecords(solution), c.After);
     }
 
     // Going over the same box again adds nothing once the layout is solved.
@@ -727,7 +717,7 @@ TEST_F(ClassTheSolutionTest, BoxStopsWhenTheListIsFull)
     FillToCapacity(2);
     Solution.AddUserDefinedPerimeterPaversInBox(0, 0, 600, 300);
     ASSERT_EQ(Solution.GetPaverCount(), std::numeric_limits<int16_t>::max());
-    const std::vector<PaverRecord> all = ReadAll(Solution);
+    const std::vector<PaverRecord> all = support::ReadRecords(Solution);
     EXPECT_EQ(all[all.size() - 2], Cell(0, 0));
     EXPECT_EQ(all.back(), Cell(0, 300));
 }
@@ -739,7 +729,7 @@ TEST_F(ClassTheSolutionTest, BoxOverTheWholeCoordinateRangeStaysInRangeAndEnds)
     ASSERT_EQ(Solution.GetPaverCount(), std::numeric_limits<int16_t>::max());
     // Int(-2^31 / 300) x 300 lies below the 32-bit range; the first cell is the next one up.
     constexpr int32_t firstLine = -2147483400;
-    const std::vector<PaverRecord> all = ReadAll(Solution);
+    const std::vector<PaverRecord> all = support::ReadRecords(Solution);
     EXPECT_EQ(all.front(), Cell(firstLine, firstLine));
     EXPECT_EQ(all[1], Cell(firstLine, firstLine + 300));
 }
