@@ -436,7 +436,6 @@ void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
 
 void ClassMouseHandler::FollowDrag(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
     switch (DragMode) {
     case DragModeSelectionBox:
         DrawSelectionBox();
@@ -452,23 +451,34 @@ void ClassMouseHandler::FollowDrag(int32_t x, int32_t y)
         DrawPaverOutline();
         break;
     case DragModeMoveVertex:
-        DrawBoundaryInXor();
-        boundary.UpdatePolyBoundaryVertice(DragVertexIndex, x, y);
-        DrawBoundaryInXor();
-        break;
     case DragModeMovePolygon:
-        // Every step starts again from the boundary as it was when the drag began.
-        DrawBoundaryInXor();
-        boundary.RestoreBackupPolyBoundary();
-        boundary.OffsetAllPolyBoundaryVertices(x - DragStartX, y - DragStartY);
-        DrawBoundaryInXor();
-        break;
     case DragModeMoveCircleByCentre:
     case DragModeMoveCircleByRim:
         DrawBoundaryInXor();
+        MoveDraggedBoundaryTo(x, y);
+        DrawBoundaryInXor();
+        break;
+    default:
+        break;
+    }
+}
+
+void ClassMouseHandler::MoveDraggedBoundaryTo(int32_t x, int32_t y)
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    // A whole figure moves from where it was when the drag began, by the whole distance.
+    switch (DragMode) {
+    case DragModeMoveVertex:
+        boundary.UpdatePolyBoundaryVertice(DragVertexIndex, x, y);
+        break;
+    case DragModeMovePolygon:
+        boundary.RestoreBackupPolyBoundary();
+        boundary.OffsetAllPolyBoundaryVertices(x - DragStartX, y - DragStartY);
+        break;
+    case DragModeMoveCircleByCentre:
+    case DragModeMoveCircleByRim:
         boundary.RestoreCircleBoundary();
         boundary.OffsetCircleVertice(DragCircleIndex, x - DragStartX, y - DragStartY);
-        DrawBoundaryInXor();
         break;
     default:
         break;
@@ -502,7 +512,7 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
     }
     case DragModeMoveVertex: {
         DrawBoundaryInXor();
-        boundary.UpdatePolyBoundaryVertice(DragVertexIndex, x, y);
+        MoveDraggedBoundaryTo(x, y);
         G.TheDisplay.MasterDisplayDraw(false, false, false, true, false);
         DragMode = DragModeIdle;
         std::string description;
@@ -522,8 +532,7 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
     }
     case DragModeMovePolygon:
         DrawBoundaryInXor();
-        boundary.RestoreBackupPolyBoundary();
-        boundary.OffsetAllPolyBoundaryVertices(x - DragStartX, y - DragStartY);
+        MoveDraggedBoundaryTo(x, y);
         BoundaryModeRedraw();
         DragMode = DragModeIdle;
         boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
@@ -533,8 +542,7 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
     case DragModeMoveCircleByCentre:
     case DragModeMoveCircleByRim:
         DrawBoundaryInXor();
-        boundary.RestoreCircleBoundary();
-        boundary.OffsetCircleVertice(DragCircleIndex, x - DragStartX, y - DragStartY);
+        MoveDraggedBoundaryTo(x, y);
         BoundaryModeRedraw();
         DragMode = DragModeIdle;
         boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex, false);

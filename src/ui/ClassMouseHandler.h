@@ -104,6 +104,8 @@ private:
 
     void FollowDrag(int32_t x, int32_t y);
     void EndDrag(int32_t x, int32_t y);
+    // The boundary a drag holds goes where the pointer is.
+    void MoveDraggedBoundaryTo(int32_t x, int32_t y);
     // A release off the grid: whatever the drag had changed goes back, and its figure goes.
     void AbandonDrag();
     void CompleteSelectionBox();
