@@ -240,6 +240,24 @@ std::optional<double> ParseNumber(std::string_view text)
     return syntax->Negative ? -value : value;
 }
 
+std::optional<double> ParseTypedNumber(std::string_view typed)
+{
+    std::string_view text = TrimBlanks(typed);
+    // People type "4." for four; the files never hold a bare point, so only typed text allows it.
+    if (text.size() > 1 && text.back() == '.' && IsDigit(text[text.size() - 2])) {
+        text.remove_suffix(1);
+    }
+    const std::optional<NumberSyntax> syntax = ReadSyntax(text);
+    if (!syntax) {
+        return std::nullopt;
+    }
+    if (const std::optional<double> value = ParseNumber(text)) {
+        return value;
+    }
+    const double beyond = std::numeric_limits<double>::infinity();
+    return syntax->Negative ? -beyond : beyond;
+}
+
 std::optional<int16_t> ParseInt16(std::string_view text)
 {
     const std::optional<double> value = ParseNumber(text);

@@ -30,6 +30,12 @@ bool IsNumericText(std::string_view text);
 // The value of such a text; nullopt when the syntax is not met or the value is beyond a double.
 std::optional<double> ParseNumber(std::string_view text);
 
+// A number as someone types it into a box: the strict form above, or whole digits closed by a bare
+// point ("4."), blanks round it aside. A well-formed number beyond a double reads as an infinity of its
+// sign, so a caller can refuse it as too large rather than as no number; nothing when the text is not
+// a number ("inf" and "nan" are not).
+std::optional<double> ParseTypedNumber(std::string_view text);
+
 // The text converted to the type a field is stored in: rounded to the nearest whole number,
 // halves to even, for the integers; nullopt when the syntax is not met or the value does not fit.
 std::optional<int16_t> ParseInt16(std::string_view text);

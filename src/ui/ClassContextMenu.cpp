@@ -10,6 +10,24 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+// A menu caption takes "&" as the mark of its access key; a file name's own must show as typed.
+std::string EscapeAccessKeys(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '&') {
+            escaped += '&';
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
 ClassContextMenu::ClassContextMenu(Globals& globals, MainWindowView& window, int16_t fileListItems)
     : G(globals), Window(window), FileListItems(fileListItems)
 {
@@ -38,7 +56,8 @@ void ClassContextMenu::SelectivelyEnableFileMenuOptions()
     std::string fullPathAndFilename;
     std::string displayFilename;
     while (i < items && files.GetNextFileInList(fullPathAndFilename, displayFilename)) {
-        Window.SetmnuFilenameListCaption(i, "&" + std::to_string(i + 1) + " " + displayFilename);
+        Window.SetmnuFilenameListCaption(i, "&" + std::to_string(i + 1) + " " +
+                                                EscapeAccessKeys(displayFilename));
         Window.SetmnuFilenameListEnabled(i, true);
         ++i;
     }

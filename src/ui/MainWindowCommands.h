@@ -9,16 +9,19 @@
 #include <functional>
 #include <string>
 
+class BoundarySizeDialogs;
 class CentreFillWindow;
 class CentreFillWindowControl;
 class ClassContextMenu;
 class ClassFileHandler;
 class ClassStatusDisplay;
+class ClassTheSolution;
 class Globals;
 class MainWindowView;
 class StatusPanelView;
 
 namespace platform {
+enum class MessageIcon;
 class AnimationPlayer;
 class BusyIndicator;
 class ClickTimer;
@@ -43,6 +46,7 @@ struct MainWindowParts
     platform::SettingsStore& Settings;
     platform::WindowPlacement& Placement;
     platform::ClickTimer& MouseTimer; // tmrMouse, the drawing surface's click timer
+    BoundarySizeDialogs& BoundaryDialogs;
 };
 
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
@@ -85,10 +89,54 @@ public:
     void mnuEditRoot_Click();
     void mnuEditUndo_Click();
     void mnuTools_Click();
+    void mnuExportToHollvane_Click();
 
     FileResult SaveDesign();
     FileResult SaveDesignAs();
     void OpenGivenDesignFile(const std::string& FullPathAndFilename);
+
+    // The paver popup (its opening builds the two size submenus), the Tools menu and the
+    // deselected-area popup. The handlers with an Index take the chosen item of their array.
+    void mnuProperties_Click();
+    void BuildInsertPaverMenu();
+    void BuildHighlightSizeMenu();
+    void mnuPropertiesHeader_Click();
+    void mnuHighlight_Click(int16_t Index);
+    void mnuInsertPaver_Click(int16_t Index);
+    void mnuInsertPaverNudgeDir_Click(int16_t Index);
+    void mnuPropertiesDelete_Click();
+    void mnuPropertiesCut_Click();
+    void mnuPropertiesCopy_Click();
+    void mnuPropertiesPaste_Click();
+    void mnuPropertiesSwapPavers_Click();
+    void mnuPropertiesReplace_Click();
+    void mnuToolsHighlightAll_Click();
+    void mnuToolsOverlapHighlight_Click();
+    void mnuToolsOverlapDeleteBack_Click();
+    void mnuToolsOverlapDeleteFront_Click();
+    void mnuOptionPerimeterShow_Click();
+    void mnuToolsUseThinClientMode_Click();
+    void mnuHideUserDefPerimeterHeader_Click();
+    void mnuHideUserDefPerimeterHide_Click();
+    void mnuHideUserDefPerimeterHideGrid_Click();
+
+    // The boundary popups: the perimeter popup on the grid, the line popup on the polygon, the circle
+    // popup on a circle; each reads where it was opened from the context state.
+    void mnuPerimeterCircle_Click();
+    void mnuPerimeterLineFreeform_Click();
+    void mnuPerimeterLineSquare_Click();
+    void mnuPerimeterBoundary_Delete_Click();
+    void mnuPerimeterBoundary_Fill_Click();
+    void mnuPerimeterBoundary_ClearAll_Click();
+    void mnuBoundaryEdit_AddNewPoint_Click();
+    void mnuBoundaryEdit_DeletePoint_Click();
+    void mnuBoundaryEdit_DeleteBoundary_Click();
+    void mnuBoundaryEdit_Replace_Click();
+    void mnuBoundaryEdit_Remove_Click();
+    void mnuCircleEdit_Delete_Click();
+    void mnuCircleEdit_EditDiameter_Click();
+    void mnuCircleEdit_Replace_Click();
+    void mnuCircleEdit_Remove_Click();
 
     // The drawing surface and its click timer: every event goes to the mouse handler unchanged.
     void FrameStore_Click();
@@ -156,6 +204,51 @@ private:
                         BusyAnimation animation = BusyAnimation::Progress);
     // A short command in the busy state from start to end.
     void DoWhileBusy(const std::function<void()>& work);
+    // A command in the busy state that gives the event loop turns.
+    void WhileBusyAndYielding(const std::function<void()>& work);
+
+    // The redraw after an edit of the layout, and the one after an edit of the grid or boundaries.
+    void FullRedraw();
+    void BoundaryRedraw();
+    void RefreshButtons();
+    // False while an operation yields; otherwise takes the undo step an edit begins with.
+    bool BeginUndoableEdit();
+    // Marks the layout changed and redraws it, and with `refreshButtons` sets the main buttons.
+    void LayoutEdited(bool refreshButtons);
+    // The family's size at position Index (0 x 0 past the end), converted to the patch measure.
+    void FamilySizeInPatchMeasure(int16_t Index, int16_t& width, int16_t& height);
+    // A box with the program's title and OK.
+    void Tell(const std::string& text, platform::MessageIcon icon);
+    void Tell(const std::string& text);
+    void DeleteOverlappingPavers(int16_t (ClassTheSolution::*remove)(), const std::string& where);
+
+    // What the boundaries and the excluded cells hold, by count.
+    struct BoundaryCounts
+    {
+        int32_t PerimeterRecords = 0;
+        int32_t PolyState = 0;
+        int32_t PolyVertices = 0;
+        int32_t PolyCells = 0;
+        int32_t Circles = 0;
+        int32_t CircleCells = 0;
+
+        bool operator==(const BoundaryCounts&) const = default;
+    };
+    BoundaryCounts CountBoundaries();
+    // Runs a removal that takes no undo step and marks the design changed when it removed anything.
+    void RemoveFromBoundaries(const std::function<void()>& removal);
+    // Where the boundary popup was opened: the point, and (0, vertex) for a polygon's vertex, the
+    // edge's two vertices for an edge, (circle, 0) for a circle.
+    struct BoundaryPlace
+    {
+        float X = 0.0F;
+        float Y = 0.0F;
+        int16_t First = 0;
+        int16_t Second = 0;
+    };
+    BoundaryPlace SavedBoundaryPlace() const;
+    // Runs a command of the circle popup on the circle it was opened on, then redraws the boundaries.
+    void OnContextCircle(const std::function<void(int16_t circle)>& command);
 
     // Saves the settings, tells the sibling program and ends the process.
     void LeaveTheProgram();

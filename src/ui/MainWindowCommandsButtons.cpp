@@ -9,7 +9,6 @@
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassBoundary.h"
-#include "model/ClassCatalogToPatch.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
 #include "platform/Dialogs.h"
@@ -230,23 +229,9 @@ void MainWindowCommands::lblStatusPaver_Click(int16_t Index)
     }
     G.CurrentProblem.PushUndo();
 
-    int16_t width = 0;
-    int16_t height = 0;
     int16_t chosenWidth = 0;
     int16_t chosenHeight = 0;
-    int32_t paverStatus = 0;
-    int32_t position = 0;
-    G.CurrentProblem.GotoStartPaver();
-    while (G.CurrentProblem.GetNextPaverSize(width, height, paverStatus)) {
-        if (position == Index) {
-            chosenWidth = width;
-            chosenHeight = height;
-        }
-        ++position;
-    }
-    ClassCatalogToPatch converter;
-    converter.Catalog2Patch(G.CurrentProblem.GetFamily(), chosenWidth, chosenHeight);
-
+    FamilySizeInPatchMeasure(Index, chosenWidth, chosenHeight);
     if (G.TheSolution.HighlightPaversMatching(chosenWidth, chosenHeight) > 0) {
         G.TheSolution.FlagHandler.ChangedSolution();
     } else {

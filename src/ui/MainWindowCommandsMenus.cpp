@@ -4,6 +4,7 @@
 #include "ui/MainWindowCommands.h"
 
 #include "app/Globals.h"
+#include "common/MessageText.h"
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
 #include "ui/ClassContextMenu.h"
@@ -17,6 +18,9 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
+
+// The sibling program takes designs up to 11 m each way.
+constexpr int32_t MaxExportSideInMM = 11000;
 
 constexpr const char* OverlappingPaversSaveText =
     "There are overlapping pavers (highlighted) in this solution - are you sure you want to save it?";
@@ -221,4 +225,44 @@ void MainWindowCommands::mnuEditUndo_Click()
     if (!WizardRunning) {
         G.ButtonHandler.SelectivelyEnableMainWindowButtons();
     }
+}
+
+// ---- the export for the sibling program ---------------------------------------------------------
+
+void MainWindowCommands::mnuExportToHollvane_Click()
+{
+    if (IsYieldingOperationRunning()) {
+        return;
+    }
+    int32_t widthInMM = 0;
+    int32_t heightInMM = 0;
+    G.CurrentProblem.GetDimensions(widthInMM, heightInMM);
+    if (widthInMM > MaxExportSideInMM || heightInMM > MaxExportSideInMM) {
+        Tell("This patio is too large to export to the Hollvane program. Please see Help for details",
+             MessageIcon::Critical);
+        return;
+    }
+    WhileBusyAndYielding([this] {
+        if (G.TheSolution.CountAndHighlightAllOverlappingPavers() >= 1) {
+            Tell(
+                "There are overlapping pavers (highlighted) in this solution. You can't export this solution "
+                "until these are cleared.",
+                MessageIcon::Critical);
+            return;
+        }
+        switch (G.FileHandler.FileExport()) {
+        case FileResultSaved:
+            Tell(G.TheSolution.FlagHandler.IsDataChanged()
+                     ? common::JoinLines({"The Export function completed OK", "",
+                                          "Don't forget to use the File Save option to save the design for "
+                                          "later reloading."})
+                     : std::string("The Export function completed OK"));
+            break;
+        case FileResultSaveError:
+            Tell("A file system error occurred while trying to export this file?", MessageIcon::Critical);
+            break;
+        default:
+            break;
+        }
+    });
 }

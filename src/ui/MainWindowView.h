@@ -30,6 +30,7 @@ enum class MenuItem
     mnuToolsHighlightAll,
     mnuToolsOverlap,
     mnuToolsUseThinClientMode,
+    mnuOptionPerimeterShow,
     mnuHelp,
     // The popups and the items of theirs that the interface logic enables or captions.
     mnuProperties,
@@ -106,6 +107,7 @@ public:
     virtual bool IsMenuEnabled(MenuItem item) const = 0;
     virtual void SetMenuVisible(MenuItem item, bool visible) = 0;
     virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
+    virtual bool IsMenuChecked(MenuItem item) const = 0;
     virtual void SetMenuCaption(MenuItem item, const std::string& caption) = 0;
     // An index outside the array is ignored.
     virtual void SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption) = 0;

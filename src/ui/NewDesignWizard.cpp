@@ -7,6 +7,7 @@
 #include "model/SiblingOperation.h"
 #include "platform/Dialogs.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/KeyAscii.h"
 #include "ui/WizardHost.h"
 #include "ui/WizardPageTexts.h"
 
@@ -37,19 +38,9 @@ void NewDesignWizard::Start()
     View.ShowPage(WizardPage::FamilyDetails);
 }
 
-std::optional<int32_t> NewDesignWizard::MillimetresFromMetresText(const std::string& typed)
+std::optional<int32_t> NewDesignWizard::MillimetresFromMetresText(const std::string& text)
 {
-    // People type "4." for four metres; the stricter number form of the files has no bare point.
-    std::string text = typed;
-    const std::size_t last = text.find_last_not_of(" \t");
-    if (last != std::string::npos && last > 0 && text[last] == '.' && text[last - 1] >= '0' &&
-        text[last - 1] <= '9') {
-        text.erase(last, 1);
-    }
-    if (!common::IsNumericText(text)) {
-        return std::nullopt;
-    }
-    const std::optional<double> metres = common::ParseNumber(text);
+    const std::optional<double> metres = common::ParseTypedNumber(text);
     if (!metres) {
         return std::nullopt;
     }
@@ -109,7 +100,7 @@ void NewDesignWizard::FamilyDetailsPage::FamilyButton_KeyPress(int32_t /*family*
 
 void NewDesignWizard::FamilyDetailsPage::cmdCancel_KeyPress(int16_t KeyAscii)
 {
-    if (KeyAscii == EscapeKey) {
+    if (KeyAscii == KeyAsciiEscape) {
         cmdCancel_Click();
     }
 }

@@ -21,8 +21,6 @@ class WizardHost;
 class NewDesignWizard
 {
 public:
-    static constexpr int16_t EscapeKey = 27;
-
     NewDesignWizard(Globals& globals, WizardHost& host, WizardPagesView& view);
     NewDesignWizard(const NewDesignWizard&) = delete;
     NewDesignWizard& operator=(const NewDesignWizard&) = delete;

@@ -6,9 +6,12 @@
 
 #include "model/ClassFamilyDetails.h"
 #include "support/Designs.h"
+#include "ui/forms/BoundarySizeDialogForms.h"
 #include "ui/forms/FrameStore.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,6 +54,14 @@ protected:
                 if (item->objectName() == QStringLiteral("mnuPropertiesSwapPavers")) {
                     Seen.SwapEnabled = item->isEnabled();
                 }
+            }
+            // The user picks an item, as a person would once the popup shows.
+            if (!Choice.empty()) {
+                emit menu.aboutToShow();
+                QAction* chosen = World.Item(Choice.c_str());
+                ASSERT_NE(chosen, nullptr) << Choice;
+                Choice.clear();
+                chosen->trigger();
             }
         });
         World.Window->show();
@@ -140,9 +151,21 @@ protected:
     // Lets a waiting click become a single click, or nothing.
     void SettleClicks() const { QTRY_VERIFY(!Timer->isActive()); }
 
+    // Right-clicks the point and chooses the item of the popup that opens there.
+    void Choose(const QPoint& at, const char* item)
+    {
+        const int popups = Seen.Count;
+        Choice = item;
+        QTest::mouseClick(Surface(), Qt::RightButton, Qt::NoModifier, at);
+        QTRY_COMPARE(Seen.Count, popups + 1);
+        EXPECT_TRUE(Choice.empty()) << "not chosen: " << Choice;
+        SettleClicks();
+    }
+
     support::MainWindowTestWorld World;
     QTimer* Timer = nullptr;
     PopupSeen Seen;
+    std::string Choice;
 };
 
 TEST_F(MainWindowEditing, ClicksHighlightPaversTheRightClickOpensTheirPopupAndEscClearsThem)
@@ -254,3 +277,76 @@ TEST(MainWindowClickTimer, TicksFromTheStartUntilItsFirstTickAndOnceForEachClick
 }
 
 } // namespace
+
+// ---- the popups' commands ---------------------------------------------------------------------------
+
+TEST_F(MainWindowEditing, APopupsItemsRunTheirCommandsWithTheSizeDialogAndTheFreeformPointer)
+{
+    NewSmallDesign();
+    // The circle's diameter is typed into the real dialog and accepted with OK.
+    World.Window->BoundaryDialogForms().SetModalRunner([](QDialog& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("txtDiameter"));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("900"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isHidden());
+    });
+    Choose(CellMiddle(5, 5), "mnuPerimeterCircle");
+    EXPECT_EQ(Seen.Name, "mnuPerimeterMenu");
+    ASSERT_EQ(World.G->ThePerimeter.Boundary.getLastCircleBoundaryIndex(), 1);
+    EXPECT_EQ(World.G->ThePerimeter.Boundary.getCircleBoundaryDiameter(1), 900);
+    EXPECT_FALSE(ExcludedCells().empty());
+
+    World.Platform.Dialogs.Expect(
+        "Create a new freeform boundary\r\n\r\n"
+        "Create your patio shape by clicking on a set of points to make up the boundary.\r\n"
+        "Don't add points in such a way that the resulting lines cross over each other.\r\n"
+        "To finish, click the last point directly over the first.",
+        MessageIcon::Information, MessageButtons::OKCancel, MessageAnswer::OK);
+    Choose(CellMiddle(1, 1), "mnuPerimeterLineFreeform");
+    EXPECT_TRUE(World.Platform.Dialogs.AllMet());
+    EXPECT_EQ(World.G->ThePerimeter.Boundary.getPolyBoundaryState(), BoundaryIncomplete);
+    EXPECT_EQ(Surface()->cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(MainWindowEditing, ThePaverPopupBuildsItsSizesWhenItOpensAndItsItemsEditTheLayout)
+{
+    NewSmallDesign();
+    RunToTheAdvice();
+    const int before = World.G->TheSolution.GetNotPerimeterPaverCount();
+    Choose(PaverMiddle(3), "mnuPropertiesDelete");
+    EXPECT_EQ(Seen.Name, "mnuProperties");
+    EXPECT_EQ(World.G->TheSolution.GetNotPerimeterPaverCount(), before - 1);
+    EXPECT_TRUE(World.G->TheSolution.FlagHandler.IsDataChanged());
+    // The one size of the design, offered for inserting; the other items stay hidden.
+    EXPECT_EQ(World.Item("mnuInsertPaver0")->text().toStdString(), "300x300");
+    EXPECT_TRUE(World.Item("mnuInsertPaver0")->isVisible());
+    EXPECT_FALSE(World.Item("mnuInsertPaver1")->isVisible());
+    EXPECT_EQ(World.Item("mnuHighlight0")->text().toStdString(), "300x300 x1");
+
+    World.Item("mnuEditUndo")->trigger();
+    EXPECT_EQ(World.G->TheSolution.GetNotPerimeterPaverCount(), before);
+}
+
+TEST_F(MainWindowEditing, ToolsItemsRunTheirCommandsAndASwitchTurnsOverOnce)
+{
+    NewSmallDesign();
+    RunToTheAdvice();
+    World.Item("mnuToolsHighlightAll")->trigger();
+    EXPECT_EQ(Highlighted(), World.G->TheSolution.GetNotPerimeterPaverCount());
+
+    World.Platform.Dialogs.Expect("There are no overlapping pavers anywhere in the solution.",
+                                  MessageIcon::Exclamation, MessageButtons::OK, MessageAnswer::OK);
+    World.Item("mnuToolsOverlapHighlight")->trigger();
+    EXPECT_TRUE(World.Platform.Dialogs.AllMet());
+    EXPECT_TRUE(World.Find<QPushButton>("cmdButtonRun")->isEnabled());
+
+    const bool thinClient = World.G->ThinClientMode;
+    World.Item("mnuToolsUseThinClientMode")->trigger();
+    EXPECT_EQ(World.G->ThinClientMode, !thinClient);
+    EXPECT_EQ(World.Item("mnuToolsUseThinClientMode")->isChecked(), !thinClient);
+    World.Item("mnuOptionPerimeterShow")->trigger();
+    EXPECT_TRUE(World.Item("mnuOptionPerimeterShow")->isChecked());
+    EXPECT_TRUE(World.G->PaverColour.DoWeShowPerimeterPavers());
+}

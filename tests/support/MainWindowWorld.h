@@ -20,6 +20,7 @@
 #include "support/RecordingMainWindow.h"
 #include "support/RecordingProgressWindow.h"
 #include "support/RecordingStatusPanel.h"
+#include "support/ScriptedBoundaryDialogs.h"
 #include "support/ScriptedWizard.h"
 #include "ui/MainWindowCommands.h"
 
@@ -103,8 +104,10 @@ public:
     platform::headless::MemorySettingsStore Settings;
     platform::headless::MemoryWindowPlacement Placement;
     platform::headless::ManualClickTimer MouseTimer;
-    MainWindowCommands Commands{World, MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow,
-                                                       FillWindow, Wizard, Settings, Placement, MouseTimer}};
+    ScriptedBoundaryDialogs BoundaryDialogs{World.CurrentProblem, Headless.Dialogs};
+    MainWindowCommands Commands{World,
+                                MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow, FillWindow,
+                                                Wizard, Settings, Placement, MouseTimer, BoundaryDialogs}};
 
 private:
     std::size_t TextsTaken = 0;

@@ -99,6 +99,11 @@ public:
         MenusChecked[item] = checked;
         Log.push_back(std::string(checked ? "check " : "uncheck ") + Name(item));
     }
+    bool IsMenuChecked(MenuItem item) const override
+    {
+        const auto found = MenusChecked.find(item);
+        return found != MenusChecked.end() && found->second;
+    }
     void SetMenuCaption(MenuItem item, const std::string& caption) override
     {
         Captions[item] = caption;
@@ -229,6 +234,8 @@ public:
             return "mnuToolsOverlap";
         case MenuItem::mnuToolsUseThinClientMode:
             return "mnuToolsUseThinClientMode";
+        case MenuItem::mnuOptionPerimeterShow:
+            return "mnuOptionPerimeterShow";
         case MenuItem::mnuHelp:
             return "mnuHelp";
         case MenuItem::mnuProperties:

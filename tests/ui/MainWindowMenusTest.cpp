@@ -63,6 +63,18 @@ TEST(MainWindowMenusTest, TheFileMenuFollowsTheDesignFromStartToSave)
     EXPECT_TRUE(w.Window.Menu(MenuItem::mnuSave));
 }
 
+TEST(MainWindowMenusTest, AnAmpersandInARecentFileNameShowsAsTyped)
+{
+    MainWindowWorld w;
+    w.Commands.Form_Load();
+    w.World.FileHandler.AddNextFileToList(w.ProgramPath("Tom & Jo.kvx"));
+    w.World.FileHandler.AddNextFileToList(w.ProgramPath("R&D&&Co.kvx"));
+    w.Commands.mnuFile_Click();
+    // The item's own access key stays the single one.
+    EXPECT_EQ(w.Window.FileCaptions,
+              (std::vector<std::string>{"&1 /../R&&D&&&&Co.kvx", "&2 /../Tom && Jo.kvx", "", ""}));
+}
+
 TEST(MainWindowMenusTest, ALayoutOfPerimeterBlocksAloneHasNothingToPrintOrExport)
 {
     MainWindowWorld w;

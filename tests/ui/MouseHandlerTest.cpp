@@ -2,6 +2,7 @@
 // clicks and keys on a layout, and on the grid with its boundaries before a Run.
 
 #include "model/ClassFamilyDetails.h"
+#include "support/DesignSurfaceTest.h"
 #include "support/Designs.h"
 #include "support/LayoutWorld.h"
 #include "support/MainWindowWorld.h"
@@ -25,48 +26,24 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
+using support::Cells;
+using support::CircleOf;
+using support::Describe;
+using support::Excluded;
 using support::GridPoint;
 using support::Highlighted;
+using support::Layout;
 using support::MainWindowWorld;
 using support::Moved;
 using support::Paver;
+using support::PolygonOf;
 using support::SurfaceGestures;
-
-using Cells = std::set<std::pair<int32_t, int32_t>>;
-using Vertices = std::vector<std::pair<float, float>>;
+using support::Vertices;
 
 const std::string MoveRefusedText =
     "You can't move these pavers to this position, because one (or more) would cross the outer perimeter";
 const std::string MagicWordPrompt = "What's the magic word?";
 const std::string MagicWordTitle = "Tkngd";
-
-// Field pavers as "x,y wxh", marked " *" when highlighted.
-std::set<std::string> Describe(const std::vector<PaverRecord>& records)
-{
-    std::set<std::string> pavers;
-    for (const PaverRecord& r : records) {
-        pavers.insert(std::to_string(r.X) + "," + std::to_string(r.Y) + " " + std::to_string(r.Width) + "x" +
-                      std::to_string(r.Height) + (r.DispState == 1 ? " *" : ""));
-    }
-    return pavers;
-}
-
-// The present field pavers of the layout, described as above.
-std::set<std::string> Layout(Globals& g)
-{
-    std::vector<PaverRecord> present;
-    for (const PaverRecord& r : support::ReadRecords(g.TheSolution)) {
-        if (r.PerimState == PaverKindField && r.DeleState == 1) {
-            present.push_back(r);
-        }
-    }
-    return Describe(present);
-}
-
-Cells Excluded(Globals& g)
-{
-    return support::ExcludedCorners(g.ThePerimeter);
-}
 
 Cells Shifted(const Cells& cells, int32_t dx, int32_t dy)
 {
@@ -77,18 +54,6 @@ Cells Shifted(const Cells& cells, int32_t dx, int32_t dy)
     return shifted;
 }
 
-Vertices PolygonOf(Globals& g)
-{
-    std::vector<float> xs;
-    std::vector<float> ys;
-    g.ThePerimeter.Boundary.GetPolyBoundaryVerticeList(xs, ys);
-    Vertices vertices;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        vertices.emplace_back(xs[i], ys[i]);
-    }
-    return vertices;
-}
-
 Vertices VerticesAt(const std::vector<GridPoint>& points)
 {
     Vertices vertices;
@@ -96,16 +61,6 @@ Vertices VerticesAt(const std::vector<GridPoint>& points)
         vertices.emplace_back(static_cast<float>(p.X), static_cast<float>(p.Y));
     }
     return vertices;
-}
-
-// Centre and diameter.
-std::vector<int32_t> CircleOf(Globals& g, int32_t index)
-{
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t diameter = 0;
-    g.ThePerimeter.Boundary.GetCircleBoundary(index, x, y, diameter);
-    return {x, y, diameter};
 }
 
 // The cells of a square ring on the 300 mm grid, its columns and rows numbered first to last.
@@ -122,61 +77,10 @@ Cells Ring(int32_t first, int32_t last)
     return cells;
 }
 
-// A new design of Essolt in all nine sizes on 3.1 m: a grid of 10 x 10 cells of 300 mm, 3000 mm
-// square, whose selected sizes have a highest common factor of 150 mm. The surface is in boundary
-// mode until a layout is laid.
-class SurfaceTest : public ::testing::Test
+// The surface with the pointer shapes it shows.
+class SurfaceTest : public support::DesignSurfaceTest
 {
 protected:
-    void SetUp() override
-    {
-        w.Commands.Form_Load();
-        ASSERT_TRUE(w.NewDesign(FamilyEssolt, {}, 3100, 3100));
-        ASSERT_EQ(G().TheSolution.GetMaxWidth(), 3000);
-        ASSERT_EQ(G().CurrentProblem.GetSelectedPaversHightestCommonFactor(), 150);
-        ASSERT_GT(G().TheDisplay.GetDisplayScale(), 0.0);
-        w.TakeShownTexts();
-        Settle();
-    }
-
-    Globals& G() { return w.World; }
-
-    // Nothing to undo and nothing unsaved, so that a test sees only what its gesture did.
-    void Settle()
-    {
-        G().CurrentProblem.ClearUndo();
-        G().TheSolution.FlagHandler.DataHasBeenSaved();
-    }
-
-    // A solved layout of exactly these records, as a Run or a design file leaves one.
-    void Lay(const std::vector<PaverRecord>& records)
-    {
-        ClassTheSolution& solution = G().TheSolution;
-        solution.NewSolution();
-        for (const PaverRecord& r : records) {
-            solution.AddNewUserDefinedPaver(r.X, r.Y, r.Width, r.Height, r.DeleState, r.DispState,
-                                            r.MoveState, r.PerimState);
-        }
-        solution.setState(SolutionStateSolved);
-        G().TheDisplay.MasterDisplayDraw(true, true, true, true, false);
-        Settle();
-    }
-
-    bool Changed() { return G().TheSolution.FlagHandler.IsDataChanged(); }
-    bool UndoPushed() { return !G().CurrentProblem.isUndoEmpty(); }
-
-    bool Enabled(MenuItem item) const { return w.Window.Menu(item); }
-
-    void ExpectNoMessages()
-    {
-        EXPECT_TRUE(w.Headless.Dialogs.Shown().empty()) << ::testing::PrintToString(w.TakeShownTexts());
-    }
-
-    void ExpectMessagesMet()
-    {
-        EXPECT_TRUE(w.Headless.Dialogs.AllMet()) << ::testing::PrintToString(w.Headless.Dialogs.Mismatches());
-    }
-
     // Where the pointer goes, and the pointer the surface shows there.
     struct PointerStep
     {
@@ -198,9 +102,6 @@ protected:
             }
         }
     }
-
-    MainWindowWorld w;
-    SurfaceGestures hand{w};
 };
 
 // ---- layout mode ----------------------------------------------------------------------------------

@@ -42,18 +42,20 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
     bar.addMenu(mnuTools);
     mnuToolsHighlightAll = AddItem(mnuTools, "mnuToolsHighlightAll", QStringLiteral("&Highlight all pavers"));
     mnuToolsOverlap = AddMenu(mnuTools, "mnuToolsOverlap", QStringLiteral("&Overlapping Pavers"));
-    AddItem(mnuToolsOverlap, "mnuToolsOverlapHighlight", QStringLiteral("&Highlight overlapping pavers"));
-    AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteBack",
-            QStringLiteral("Delete overlapping pavers at &Back"));
-    AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteFront",
-            QStringLiteral("Delete overlapping pavers at &Front"));
-    AddItem(mnuTools, "mnuToolsShowColorCode", QStringLiteral("&Open colour codes window"));
+    mnuToolsOverlapHighlight =
+        AddItem(mnuToolsOverlap, "mnuToolsOverlapHighlight", QStringLiteral("&Highlight overlapping pavers"));
+    mnuToolsOverlapDeleteBack = AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteBack",
+                                        QStringLiteral("Delete overlapping pavers at &Back"));
+    mnuToolsOverlapDeleteFront = AddItem(mnuToolsOverlap, "mnuToolsOverlapDeleteFront",
+                                         QStringLiteral("Delete overlapping pavers at &Front"));
+    mnuToolsShowColorCode =
+        AddItem(mnuTools, "mnuToolsShowColorCode", QStringLiteral("&Open colour codes window"));
     // The two display switches are kept for other layouts; this one hides them, so thin-client mode
     // comes from the marker file alone.
-    QAction* perimeterShow =
+    mnuOptionPerimeterShow =
         AddItem(mnuTools, "mnuOptionPerimeterShow", QStringLiteral("Enable perimeter paver display"));
-    perimeterShow->setCheckable(true);
-    perimeterShow->setVisible(false);
+    mnuOptionPerimeterShow->setCheckable(true);
+    mnuOptionPerimeterShow->setVisible(false);
     AddSeparator(mnuTools, "mnuToolsOptionBreak")->setVisible(false);
     mnuToolsUseThinClientMode =
         AddItem(mnuTools, "mnuToolsUseThinClientMode", QStringLiteral("Use thin client display mode"));
@@ -77,8 +79,8 @@ MainWindowMenus::MainWindowMenus(QMenuBar& bar, QWidget& owner) : Owner(owner)
     AddItem(mnuHighlightOne, "mnuHighlightCancel", QStringLiteral("&Cancel"));
     mnuInsertPaverNudge = AddMenu(mnuProperties, "mnuInsertPaverNudge", QStringLiteral("&Nudge"));
     QMenu* nudge = mnuInsertPaverNudge;
-    std::vector<QAction*> directions;
-    AddArray(nudge, "mnuInsertPaverNudgeDir", NudgeDirectionCount, &directions);
+    AddArray(nudge, "mnuInsertPaverNudgeDir", NudgeDirectionCount, &mnuInsertPaverNudgeDir);
+    const std::vector<QAction*>& directions = mnuInsertPaverNudgeDir;
     const QString directionCaptions[NudgeDirectionCount] = {
         QStringLiteral("&Up"), QStringLiteral("&Down"), QStringLiteral("&Left"), QStringLiteral("&Right")};
     for (int i = 0; i < NudgeDirectionCount; ++i) {
@@ -175,6 +177,8 @@ QAction* MainWindowMenus::Action(MenuItem item) const
         return mnuToolsOverlap->menuAction();
     case MenuItem::mnuToolsUseThinClientMode:
         return mnuToolsUseThinClientMode;
+    case MenuItem::mnuOptionPerimeterShow:
+        return mnuOptionPerimeterShow;
     case MenuItem::mnuHelp:
         return mnuHelp->menuAction();
     case MenuItem::mnuProperties:

@@ -51,6 +51,11 @@ public:
     QAction* mnuEditUndo = nullptr;
     QAction* mnuToolsHighlightAll = nullptr;
     QAction* mnuToolsUseThinClientMode = nullptr;
+    QAction* mnuToolsOverlapHighlight = nullptr;
+    QAction* mnuToolsOverlapDeleteBack = nullptr;
+    QAction* mnuToolsOverlapDeleteFront = nullptr;
+    QAction* mnuToolsShowColorCode = nullptr;
+    QAction* mnuOptionPerimeterShow = nullptr;
     QAction* mnuPropertiesHeader = nullptr;
     QMenu* mnuPropertiesInsert = nullptr;
     QMenu* mnuHighlightOne = nullptr;
@@ -63,6 +68,7 @@ public:
     QAction* mnuPropertiesReplace = nullptr;
     std::vector<QAction*> mnuInsertPaver;
     std::vector<QAction*> mnuHighlight;
+    std::vector<QAction*> mnuInsertPaverNudgeDir;
     QMenu* mnuPerimeterLine = nullptr;
     QAction* mnuBoundaryEdit_AddNewPoint = nullptr;
     QAction* mnuBoundaryEdit_DeletePoint = nullptr;

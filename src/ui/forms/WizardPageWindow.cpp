@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
+#include "ui/forms/FormControls.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -32,10 +33,8 @@ void WizardPageWindow::closeEvent(QCloseEvent* event)
 QPushButton* WizardPageWindow::MakeButton(std::string_view name, std::string_view caption,
                                           std::string_view toolTip)
 {
-    auto* button = new QPushButton(ToQString(caption), this);
-    button->setObjectName(ToQString(name));
+    QPushButton* button = forms::PushButton(caption, name, this);
     button->setToolTip(ToQString(toolTip));
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 #include "ui/WizardPageTexts.h"
+#include "ui/forms/FormControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,20 +40,9 @@ QPixmap PatioPicture()
     return picture;
 }
 
-QLabel* PlainLabel(const QString& text, std::string_view name, QWidget* parent)
+QLineEdit* WithToolTip(QLineEdit* box, std::string_view toolTip)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(ToQString(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLineEdit* TextBox(std::string_view name, std::string_view toolTip, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(ToQString(name));
     box->setToolTip(ToQString(toolTip));
-    box->setMaximumWidth(90);
     return box;
 }
 
@@ -68,12 +58,12 @@ frmGetProblemDimensions::frmGetProblemDimensions(NewDesignWizard::DimensionsPage
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(ToQString(wizard::frmSizes));
-    QLabel* widthRange = PlainLabel({}, wizard::lblWidth, frame);
-    QLabel* lengthCaption = PlainLabel(ToQString(wizard::LengthCaption), wizard::Label2, frame);
-    QLabel* lengthRange = PlainLabel({}, wizard::lblHeight, frame);
-    QLineEdit* width = TextBox(wizard::txtWidth, wizard::WidthToolTip, frame);
-    QLineEdit* length = TextBox(wizard::txtHeight, wizard::HeightToolTip, frame);
-    QLabel* picture = PlainLabel({}, wizard::Image1, frame);
+    QLabel* widthRange = forms::PlainLabel({}, wizard::lblWidth, frame);
+    QLabel* lengthCaption = forms::PlainLabel(ToQString(wizard::LengthCaption), wizard::Label2, frame);
+    QLabel* lengthRange = forms::PlainLabel({}, wizard::lblHeight, frame);
+    QLineEdit* width = WithToolTip(forms::NumberBox(wizard::txtWidth, frame), wizard::WidthToolTip);
+    QLineEdit* length = WithToolTip(forms::NumberBox(wizard::txtHeight, frame), wizard::HeightToolTip);
+    QLabel* picture = forms::PlainLabel({}, wizard::Image1, frame);
     picture->setPixmap(PatioPicture());
 
     auto* lengthLabels = new QVBoxLayout;

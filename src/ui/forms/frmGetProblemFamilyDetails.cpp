@@ -1,7 +1,9 @@
 #include "ui/forms/frmGetProblemFamilyDetails.h"
 
 #include "platform/qt/QtText.h"
+#include "ui/KeyAscii.h"
 #include "ui/WizardPageTexts.h"
+#include "ui/forms/FormControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,12 +74,7 @@ bool frmGetProblemFamilyDetails::eventFilter(QObject* watched, QEvent* event)
         return WizardPageWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    int16_t keyAscii = 0;
-    if (key->key() == Qt::Key_Escape) {
-        keyAscii = NewDesignWizard::EscapeKey;
-    } else if (key->text().size() == 1 && key->text().at(0).unicode() < 128) {
-        keyAscii = static_cast<int16_t>(key->text().at(0).unicode());
-    }
+    const int16_t keyAscii = forms::KeyAsciiOf(*key).value_or(0);
     if (keyAscii != 0) {
         if (watched->objectName() == ToQString(wizard::cmdCancel)) {
             Handlers.cmdCancel_KeyPress(keyAscii);
@@ -86,5 +83,5 @@ bool frmGetProblemFamilyDetails::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Esc is wholly the page's; every other key still reaches the button (Space presses it).
-    return keyAscii == NewDesignWizard::EscapeKey;
+    return keyAscii == KeyAsciiEscape;
 }

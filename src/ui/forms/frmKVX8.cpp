@@ -17,6 +17,7 @@
 #include "ui/ClassStatusDisplay.h"
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MainWindowCommands.h"
+#include "ui/forms/BoundarySizeDialogForms.h"
 #include "ui/forms/FrameStore.h"
 #include "ui/forms/MainWindowMenus.h"
 #include "ui/forms/NewDesignWizardForms.h"
@@ -158,9 +159,12 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
     MouseTimer = std::make_unique<platform::qt::QtClickTimer>(*tmrMouse);
     FillDisplay = std::make_unique<frmCentreFillDisplay>(TheGlobals, this);
     Wizard = std::make_unique<NewDesignWizardForms>(TheGlobals, *this, this);
+    BoundaryDialogs = std::make_unique<BoundarySizeDialogForms>(TheGlobals.CurrentProblem,
+                                                                TheGlobals.ThePlatform.TheDialogs, this);
     TheCommands = std::make_unique<MainWindowCommands>(
-        TheGlobals, MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar,
-                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer});
+        TheGlobals,
+        MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar, *FillDisplay,
+                        *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer, *BoundaryDialogs});
     TheGlobals.FileHandler.AttachView(this);
     WireEvents();
     // The core's long operations show their busy signal in this window's status panel, from the
@@ -190,6 +194,7 @@ frmKVX8::~frmKVX8()
     }
     // The commands reach the wizard, the fill window and the controls; they go first.
     TheCommands.reset();
+    BoundaryDialogs.reset();
     Wizard.reset();
     FillDisplay.reset();
 }
@@ -342,6 +347,73 @@ void frmKVX8::WireEvents()
         connect(Menus->mnuFilenameList[i], &QAction::triggered, this,
                 [this, index] { TheCommands->mnuFilenameList_Click(index); });
     }
+    WirePopupsAndTools();
+}
+
+void frmKVX8::WirePopupsAndTools()
+{
+    const auto chosen = [this](QAction* item, void (MainWindowCommands::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { (*TheCommands.*handler)(); });
+    };
+    const auto chosenByName = [this, &chosen](const char* name, void (MainWindowCommands::*handler)()) {
+        chosen(findChild<QAction*>(QString::fromLatin1(name)), handler);
+    };
+    const auto chosenFromArray = [this](const std::vector<QAction*>& items,
+                                        void (MainWindowCommands::*handler)(int16_t)) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto index = static_cast<int16_t>(i);
+            connect(items[i], &QAction::triggered, this,
+                    [this, handler, index] { (*TheCommands.*handler)(index); });
+        }
+    };
+    // The command itself turns the tick over, as it does when the logic runs it alone.
+    const auto switched = [this](QAction* item, void (MainWindowCommands::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            item->setChecked(!item->isChecked());
+            (*TheCommands.*handler)();
+        });
+    };
+
+    connect(Menus->mnuProperties, &QMenu::aboutToShow, this, [this] { TheCommands->mnuProperties_Click(); });
+    chosen(Menus->mnuPropertiesHeader, &MainWindowCommands::mnuPropertiesHeader_Click);
+    chosenFromArray(Menus->mnuInsertPaver, &MainWindowCommands::mnuInsertPaver_Click);
+    chosenFromArray(Menus->mnuHighlight, &MainWindowCommands::mnuHighlight_Click);
+    chosenFromArray(Menus->mnuInsertPaverNudgeDir, &MainWindowCommands::mnuInsertPaverNudgeDir_Click);
+    chosen(Menus->mnuPropertiesDelete, &MainWindowCommands::mnuPropertiesDelete_Click);
+    chosen(Menus->mnuPropertiesCut, &MainWindowCommands::mnuPropertiesCut_Click);
+    chosen(Menus->mnuPropertiesCopy, &MainWindowCommands::mnuPropertiesCopy_Click);
+    chosen(Menus->mnuPropertiesPaste, &MainWindowCommands::mnuPropertiesPaste_Click);
+    chosen(Menus->mnuPropertiesSwapPavers, &MainWindowCommands::mnuPropertiesSwapPavers_Click);
+    chosen(Menus->mnuPropertiesReplace, &MainWindowCommands::mnuPropertiesReplace_Click);
+
+    chosen(Menus->mnuToolsHighlightAll, &MainWindowCommands::mnuToolsHighlightAll_Click);
+    chosen(Menus->mnuToolsOverlapHighlight, &MainWindowCommands::mnuToolsOverlapHighlight_Click);
+    chosen(Menus->mnuToolsOverlapDeleteBack, &MainWindowCommands::mnuToolsOverlapDeleteBack_Click);
+    chosen(Menus->mnuToolsOverlapDeleteFront, &MainWindowCommands::mnuToolsOverlapDeleteFront_Click);
+    switched(Menus->mnuOptionPerimeterShow, &MainWindowCommands::mnuOptionPerimeterShow_Click);
+    switched(Menus->mnuToolsUseThinClientMode, &MainWindowCommands::mnuToolsUseThinClientMode_Click);
+    chosen(Menus->mnuExportToHollvane, &MainWindowCommands::mnuExportToHollvane_Click);
+
+    chosenByName("mnuHideUserDefPerimeterHeader", &MainWindowCommands::mnuHideUserDefPerimeterHeader_Click);
+    chosen(Menus->mnuHideUserDefPerimeterHide, &MainWindowCommands::mnuHideUserDefPerimeterHide_Click);
+    chosen(Menus->mnuHideUserDefPerimeterHideGrid,
+           &MainWindowCommands::mnuHideUserDefPerimeterHideGrid_Click);
+
+    chosenByName("mnuPerimeterCircle", &MainWindowCommands::mnuPerimeterCircle_Click);
+    chosenByName("mnuPerimeterLineFreeform", &MainWindowCommands::mnuPerimeterLineFreeform_Click);
+    chosenByName("mnuPerimeterLineSquare", &MainWindowCommands::mnuPerimeterLineSquare_Click);
+    chosenByName("mnuPerimeterBoundary_Delete", &MainWindowCommands::mnuPerimeterBoundary_Delete_Click);
+    chosenByName("mnuPerimeterBoundary_Fill", &MainWindowCommands::mnuPerimeterBoundary_Fill_Click);
+    chosenByName("mnuPerimeterBoundary_ClearAll", &MainWindowCommands::mnuPerimeterBoundary_ClearAll_Click);
+    chosen(Menus->mnuBoundaryEdit_AddNewPoint, &MainWindowCommands::mnuBoundaryEdit_AddNewPoint_Click);
+    chosen(Menus->mnuBoundaryEdit_DeletePoint, &MainWindowCommands::mnuBoundaryEdit_DeletePoint_Click);
+    chosenByName("mnuBoundaryEdit_DeleteBoundary", &MainWindowCommands::mnuBoundaryEdit_DeleteBoundary_Click);
+    chosenByName("mnuBoundaryEdit_Replace", &MainWindowCommands::mnuBoundaryEdit_Replace_Click);
+    chosenByName("mnuBoundaryEdit_Remove", &MainWindowCommands::mnuBoundaryEdit_Remove_Click);
+    chosenByName("mnuCircleEdit_Delete", &MainWindowCommands::mnuCircleEdit_Delete_Click);
+    chosenByName("mnuCircleEdit_EditDiameter", &MainWindowCommands::mnuCircleEdit_EditDiameter_Click);
+    chosenByName("mnuCircleEdit_Replace", &MainWindowCommands::mnuCircleEdit_Replace_Click);
+    chosenByName("mnuCircleEdit_Remove", &MainWindowCommands::mnuCircleEdit_Remove_Click);
 }
 
 // ---- events -------------------------------------------------------------------------------------
@@ -508,6 +580,11 @@ void frmKVX8::SetMenuChecked(MenuItem item, bool checked)
     QAction* action = Menus->Action(item);
     action->setCheckable(true);
     action->setChecked(checked);
+}
+
+bool frmKVX8::IsMenuChecked(MenuItem item) const
+{
+    return Menus->Action(item)->isChecked();
 }
 
 void frmKVX8::SetmnuFilenameListCaption(int16_t index, const std::string& caption)

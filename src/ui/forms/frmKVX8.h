@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class BoundarySizeDialogForms;
 class ClassStatusDisplay;
 class DrawingSurfaceEvents;
 class FrameStore;
@@ -63,6 +64,7 @@ public:
     FrameStore& DrawingSurface() { return *FrameStoreControl; }
     frmCentreFillDisplay& FillWindow() { return *FillDisplay; }
     NewDesignWizardForms& WizardForms() { return *Wizard; }
+    BoundarySizeDialogForms& BoundaryDialogForms() { return *BoundaryDialogs; }
 
     // True once the program was ended; the window then closes without a question.
     bool HasEnded() const { return Ended; }
@@ -80,6 +82,7 @@ public:
     bool IsMenuEnabled(MenuItem item) const override;
     void SetMenuVisible(MenuItem item, bool visible) override;
     void SetMenuChecked(MenuItem item, bool checked) override;
+    bool IsMenuChecked(MenuItem item) const override;
     void SetMenuCaption(MenuItem item, const std::string& caption) override;
     void SetMenuArrayCaption(MenuArray array, int16_t index, const std::string& caption) override;
     void SetMenuArrayVisible(MenuArray array, int16_t index, bool visible) override;
@@ -136,6 +139,7 @@ private:
     void BuildControls();
     void BuildStatusPanel(QWidget* inside);
     void WireEvents();
+    void WirePopupsAndTools();
     QPushButton* Button(MainButton button) const;
     QWidget* Sizable(SizableControl control) const;
     QLabel* Label(StatusLabel label) const;
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<DrawingSurfaceEvents> SurfaceEvents;
     std::unique_ptr<frmCentreFillDisplay> FillDisplay;
     std::unique_ptr<NewDesignWizardForms> Wizard;
+    std::unique_ptr<BoundarySizeDialogForms> BoundaryDialogs;
     std::unique_ptr<MainWindowCommands> TheCommands;
     // The platform's busy signal while it points at this window's status panel.
     platform::BusyIndicatorRelay* BusyRelay = nullptr;
