@@ -5,6 +5,7 @@
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
+#include "ui/ClassPaverColour.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -41,6 +43,13 @@ bool CopyFolder(const QString& from, const QString& to)
         }
     }
     return true;
+}
+
+// The design files as the program reads and writes them when no sibling program is in charge.
+ClassFileHandler FilesOf(Globals& world, FixedSiblingSession& noSibling)
+{
+    return ClassFileHandler(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
+                            noSibling, noSibling);
 }
 
 QRgb ToRgb(platform::Colour colour)
@@ -119,11 +128,21 @@ bool SaveDesign(Design& design, const QString& programFolder, const QString& pat
     }
 
     FixedSiblingSession noSibling;
-    ClassFileHandler files(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
-                           noSibling, noSibling);
+    ClassFileHandler files = FilesOf(world, noSibling);
     design.Headless.Dialogs.ChooseFile(path.toStdString());
     if (files.FileSaveAs() != FileResultSaved) {
         Say(QStringLiteral("the design could not be saved"));
+        return false;
+    }
+    return true;
+}
+
+bool ReadDesign(Design& design, const QString& path)
+{
+    FixedSiblingSession noSibling;
+    ClassFileHandler files = FilesOf(*design.World, noSibling);
+    if (files.FileOpenWithGivenFilename(path.toStdString()) != FileResultOpened) {
+        Say(QStringLiteral("the design file %1 could not be read").arg(path));
         return false;
     }
     return true;
@@ -234,6 +253,183 @@ QString KeepScreen(const QImage& screen)
         QDir::current().filePath(QStringLiteral("%1-screen.png").arg(QLatin1String(CheckName)));
     screen.save(path);
     return path;
+}
+
+double ShareOfColour(const QImage& screen, const QRect& area, QRgb colour)
+{
+    const QRect inside = area.intersected(screen.rect());
+    if (inside.isEmpty()) {
+        return 0.0;
+    }
+    return static_cast<double>(CountColour(screen, inside, colour)) / (inside.width() * inside.height());
+}
+
+double ShareChanged(const QImage& before, const QImage& after, const QRect& area)
+{
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    if (inside.isEmpty()) {
+        return 0.0;
+    }
+    const long changed = Count(after, inside, [&before](int x, int y, QRgb pixel) {
+        return !SameColour(pixel, before.pixel(x, y));
+    });
+    return static_cast<double>(changed) / (inside.width() * inside.height());
+}
+
+SurfaceView Locate(const QImage& screen, Design& design)
+{
+    SurfaceView view;
+    view.Rect = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
+    if (view.Rect.isEmpty()) {
+        return view;
+    }
+    design.Headless.Surface.Resize(view.Rect.width(), view.Rect.height());
+    design.World->TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+    view.Scale = design.World->TheDisplay.GetDisplayScale();
+    return view;
+}
+
+bool Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit ||
+        xdotool.exitCode() != 0) {
+        Say(QStringLiteral("xdotool %1 failed: %2")
+                .arg(arguments.join(QLatin1Char(' ')), xdotool.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QStringList MoveTo(const QPoint& at)
+{
+    return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+}
+
+bool ProgramWindows(std::vector<ProgramWindow>& windows)
+{
+    windows.clear();
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                   QStringLiteral("tessaly"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                   QStringLiteral("%@")});
+    // It answers 1 when it finds none.
+    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit) {
+        return false;
+    }
+    // Each window as WINDOW=, X=, Y=, WIDTH=, HEIGHT= and SCREEN= lines.
+    const QStringList lines =
+        QString::fromLocal8Bit(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QString name = line.section(QLatin1Char('='), 0, 0);
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (name == QStringLiteral("WINDOW")) {
+            windows.push_back({line.section(QLatin1Char('='), 1), QString(), QRect()});
+        } else if (windows.empty()) {
+            return false;
+        } else if (name == QStringLiteral("X")) {
+            windows.back().Place.moveLeft(value);
+        } else if (name == QStringLiteral("Y")) {
+            windows.back().Place.moveTop(value);
+        } else if (name == QStringLiteral("WIDTH")) {
+            windows.back().Place.setWidth(value);
+        } else if (name == QStringLiteral("HEIGHT")) {
+            windows.back().Place.setHeight(value);
+        }
+    }
+    for (ProgramWindow& window : windows) {
+        QProcess title;
+        title.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window.Id});
+        if (!title.waitForFinished(10000) || title.exitStatus() != QProcess::NormalExit) {
+            return false;
+        }
+        window.Title = QString::fromLocal8Bit(title.readAllStandardOutput()).trimmed();
+    }
+    return true;
+}
+
+int VisibleProgramWindows()
+{
+    std::vector<ProgramWindow> windows;
+    return ProgramWindows(windows) ? static_cast<int>(windows.size()) : -1;
+}
+
+bool Session::WaitFor(const std::function<bool(const QImage&)>& shows, int seconds)
+{
+    return WaitForScreen(Running, Screen, shows, seconds, PollMilliseconds, Last) == Shown::Yes;
+}
+
+bool Session::StillShows(const std::function<bool(const QImage&)>& shows)
+{
+    QThread::msleep(400);
+    QCoreApplication::processEvents();
+    Last = GrabScreen(Screen);
+    return shows(Last);
+}
+
+void Session::Shot(const QString& name) const
+{
+    if (Shots.isEmpty()) {
+        return;
+    }
+    const QString path =
+        QDir(Shots).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(CheckName), name));
+    if (Last.save(path)) {
+        Say(QStringLiteral("screen saved in %1").arg(path));
+    }
+}
+
+int Session::Fail(const QString& what) const
+{
+    const QString saved = KeepScreen(Last);
+    Shot(QStringLiteral("failed"));
+    Say(QStringLiteral("%1; the last screen is in %2").arg(what, saved));
+    return Failed;
+}
+
+bool WaitForDesign(Session& session, Design& design,
+                   const std::function<bool(const QImage&, const QRect&)>& drawn)
+{
+    QImage before;
+    QRect surfaceBefore;
+    return session.WaitFor(
+        [&](const QImage& screen) {
+            const QRect surface = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
+            const bool settled = !surface.isEmpty() && surface == surfaceBefore && drawn(screen, surface) &&
+                                 screen.copy(surface) == before.copy(surface);
+            before = screen;
+            surfaceBefore = surface;
+            return settled;
+        },
+        SecondsToShow);
+}
+
+bool PrepareDesktop(int argc, char** argv, CheckedProgram& program, QScreen*& screen, QString& shots)
+{
+    if (!PrepareProgram(argc, argv, program)) {
+        return false;
+    }
+    screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        Say(QStringLiteral("no screen"));
+        return false;
+    }
+    if (!Xdotool({QStringLiteral("getmouselocation")})) {
+        return false;
+    }
+
+    shots = qEnvironmentVariable("TESSALY_CHECK_SHOTS");
+    if (!shots.isEmpty()) {
+        shots = QDir(shots).absolutePath();
+        if (!QDir().mkpath(shots)) {
+            Say(QStringLiteral("cannot make the folder %1 for the screens").arg(shots));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace desktopcheck

@@ -18,16 +18,11 @@
 #include "ui/ClassPaverColour.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,22 +32,25 @@ const char* const CheckName = "EditingCheck";
 
 namespace {
 
+using desktopcheck::Block;
 using desktopcheck::CheckedProgram;
 using desktopcheck::Count;
 using desktopcheck::CountColour;
 using desktopcheck::Design;
-using desktopcheck::Extent;
 using desktopcheck::Failed;
-using desktopcheck::GrabScreen;
+using desktopcheck::Locate;
+using desktopcheck::MoveTo;
 using desktopcheck::NotSetUp;
 using desktopcheck::Passed;
 using desktopcheck::SameColour;
 using desktopcheck::Say;
-
-constexpr int SecondsToShow = 40;
-constexpr int SecondsPerStep = 10;
-// The grab is taken again after this long while a step's result is not on the screen yet.
-constexpr unsigned long PollMilliseconds = 100;
+using desktopcheck::Session;
+using desktopcheck::ShareChanged;
+using desktopcheck::ShareOfColour;
+using desktopcheck::SurfaceView;
+using desktopcheck::VisibleProgramWindows;
+using desktopcheck::WaitForDesign;
+using desktopcheck::Xdotool;
 
 // ---- the designs ------------------------------------------------------------------------------
 
@@ -62,15 +60,6 @@ bool SaveSmallDesign(Design& design, const QString& programFolder, const QString
 {
     return desktopcheck::SaveDesign(design, programFolder, path, {1}, 3100, 3100, withLayout);
 }
-
-// A block of the design in millimetres of the grid.
-struct Block
-{
-    double X = 0.0;
-    double Y = 0.0;
-    double Width = 0.0;
-    double Height = 0.0;
-};
 
 std::vector<Block> FieldPavers(Design& design)
 {
@@ -98,185 +87,6 @@ Block PaverNear(const std::vector<Block>& pavers, double x, double y)
         }
     }
     return nearest;
-}
-
-// ---- the screen -------------------------------------------------------------------------------
-
-double ShareOfColour(const QImage& screen, const QRect& area, QRgb colour)
-{
-    const QRect inside = area.intersected(screen.rect());
-    if (inside.isEmpty()) {
-        return 0.0;
-    }
-    return static_cast<double>(CountColour(screen, inside, colour)) / (inside.width() * inside.height());
-}
-
-// The share of the pixels of `area` that differ between the two pictures.
-double ShareChanged(const QImage& before, const QImage& after, const QRect& area)
-{
-    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
-    if (inside.isEmpty()) {
-        return 0.0;
-    }
-    const long changed = Count(after, inside, [&before](int x, int y, QRgb pixel) {
-        return !SameColour(pixel, before.pixel(x, y));
-    });
-    return static_cast<double>(changed) / (inside.width() * inside.height());
-}
-
-// Where the drawing surface is on the screen and how the program scales the design onto it, taken
-// from the core's display for a surface of that size.
-struct SurfaceView
-{
-    QRect Rect;
-    double Scale = 0.0;
-
-    // The display's margins: a block starts 7 pixels on from its place and ends 5 pixels on.
-    int Near(double millimetres) const { return static_cast<int>(std::floor(millimetres * Scale + 7.0)); }
-    int Far(double millimetres) const { return static_cast<int>(std::floor(millimetres * Scale + 5.0)); }
-    QPoint At(double x, double y) const { return Rect.topLeft() + QPoint(Near(x), Near(y)); }
-    QPoint Middle(const Block& block) const
-    {
-        return At(block.X + block.Width / 2.0, block.Y + block.Height / 2.0);
-    }
-    // The block on the screen, a few pixels in from its edges, clear of its outline.
-    QRect Inside(const Block& block) const
-    {
-        return QRect(Rect.topLeft() + QPoint(Near(block.X) + 3, Near(block.Y) + 3),
-                     Rect.topLeft() +
-                         QPoint(Far(block.X + block.Width) - 3, Far(block.Y + block.Height) - 3));
-    }
-};
-
-// The whole surface has the margin's colour in its outer pixels.
-SurfaceView Locate(const QImage& screen, Design& design)
-{
-    SurfaceView view;
-    view.Rect = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
-    if (view.Rect.isEmpty()) {
-        return view;
-    }
-    design.Headless.Surface.Resize(view.Rect.width(), view.Rect.height());
-    design.World->TheDisplay.MasterDisplayDraw(true, true, true, true, false);
-    view.Scale = design.World->TheDisplay.GetDisplayScale();
-    return view;
-}
-
-// ---- the program and the pointer --------------------------------------------------------------
-
-bool Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit ||
-        xdotool.exitCode() != 0) {
-        Say(QStringLiteral("xdotool %1 failed: %2")
-                .arg(arguments.join(QLatin1Char(' ')), xdotool.errorString()));
-        return false;
-    }
-    return true;
-}
-
-QStringList MoveTo(const QPoint& at)
-{
-    return {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
-}
-
-// The program's windows that are on the screen, its popups included; -1 when that cannot be told.
-int VisibleProgramWindows()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--classname"), QStringLiteral("tessaly")});
-    // It answers 1 when it finds none.
-    if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit) {
-        return -1;
-    }
-    return static_cast<int>(QString::fromLocal8Bit(xdotool.readAllStandardOutput())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                .size());
-}
-
-// One run of the program on a design, with the screen it shows.
-class Session
-{
-public:
-    Session(QScreen& screen, const CheckedProgram& program, QString shots)
-        : Screen(screen), Program(program), Shots(std::move(shots))
-    {
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() { Stop(); }
-
-    bool Start(const QString& designPath) { return desktopcheck::StartProgram(Running, Program, designPath); }
-
-    void Stop() { desktopcheck::StopProgram(Running); }
-
-    // Grabs the screen until `shows` holds for it; false when it never did in time or the program
-    // ended. The last grab stays in Last.
-    bool WaitFor(const std::function<bool(const QImage&)>& shows, int seconds = SecondsPerStep)
-    {
-        return desktopcheck::WaitForScreen(Running, Screen, shows, seconds, PollMilliseconds, Last) ==
-               desktopcheck::Shown::Yes;
-    }
-
-    // What a step showed holds a moment later too: a stray click acts only when the click timer fires.
-    bool StillShows(const std::function<bool(const QImage&)>& shows)
-    {
-        QThread::msleep(400);
-        QCoreApplication::processEvents();
-        Last = GrabScreen(Screen);
-        return shows(Last);
-    }
-
-    void Shot(const QString& name) const
-    {
-        if (Shots.isEmpty()) {
-            return;
-        }
-        const QString path = QDir(Shots).filePath(QStringLiteral("EditingCheck-%1.png").arg(name));
-        if (Last.save(path)) {
-            Say(QStringLiteral("screen saved in %1").arg(path));
-        }
-    }
-
-    // Says what was missing and keeps the screen that showed it.
-    int Fail(const QString& what) const
-    {
-        const QString saved = desktopcheck::KeepScreen(Last);
-        Shot(QStringLiteral("failed"));
-        Say(QStringLiteral("%1; the last screen is in %2").arg(what, saved));
-        return Failed;
-    }
-
-    QImage Last;
-
-private:
-    QScreen& Screen;
-    const CheckedProgram& Program;
-    QString Shots;
-    QProcess Running;
-};
-
-// Waits until the drawing surface shows the design and has stopped changing: the window may still
-// be finding its size after it first shows.
-bool WaitForDesign(Session& session, Design& design,
-                   const std::function<bool(const QImage&, const QRect&)>& drawn)
-{
-    QImage before;
-    QRect surfaceBefore;
-    return session.WaitFor(
-        [&](const QImage& screen) {
-            const QRect surface = Extent(screen, design.Colour(&ClassPaverColour::GetOuterEdgeColor));
-            const bool settled = !surface.isEmpty() && surface == surfaceBefore && drawn(screen, surface) &&
-                                 screen.copy(surface) == before.copy(surface);
-            before = screen;
-            surfaceBefore = surface;
-            return settled;
-        },
-        SecondsToShow);
 }
 
 // ---- the layout -------------------------------------------------------------------------------
@@ -540,25 +350,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     desktopcheck::CheckedProgram checked;
-    if (!desktopcheck::PrepareProgram(argc, argv, checked)) {
+    QScreen* screen = nullptr;
+    QString shots;
+    if (!desktopcheck::PrepareDesktop(argc, argv, checked, screen, shots)) {
         return NotSetUp;
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        Say(QStringLiteral("no screen"));
-        return NotSetUp;
-    }
-    if (!Xdotool({QStringLiteral("getmouselocation")})) {
-        return NotSetUp;
-    }
-
-    QString shots = qEnvironmentVariable("TESSALY_CHECK_SHOTS");
-    if (!shots.isEmpty()) {
-        shots = QDir(shots).absolutePath();
-        if (!QDir().mkpath(shots)) {
-            Say(QStringLiteral("cannot make the folder %1 for the screens").arg(shots));
-            return NotSetUp;
-        }
     }
 
     const int layout = CheckLayoutEditing(*screen, checked, shots);
