@@ -15,7 +15,6 @@ class CentreFillWindowControl;
 class ClassContextMenu;
 class ClassFileHandler;
 class ClassStatusDisplay;
-class ClassTheSolution;
 class Globals;
 class MainWindowView;
 class StatusPanelView;
@@ -220,7 +219,13 @@ private:
     // A box with the program's title and OK.
     void Tell(const std::string& text, platform::MessageIcon icon);
     void Tell(const std::string& text);
-    void DeleteOverlappingPavers(int16_t (ClassTheSolution::*remove)(), const std::string& where);
+    // Which paver of each overlapping pair goes.
+    enum class OverlapSide
+    {
+        Back,
+        Front
+    };
+    void DeleteOverlappingPavers(OverlapSide side);
 
     // What the boundaries and the excluded cells hold, by count.
     struct BoundaryCounts

@@ -353,17 +353,18 @@ void MainWindowCommands::mnuToolsOverlapHighlight_Click()
     });
 }
 
-void MainWindowCommands::DeleteOverlappingPavers(int16_t (ClassTheSolution::*remove)(),
-                                                 const std::string& where)
+void MainWindowCommands::DeleteOverlappingPavers(OverlapSide side)
 {
     if (!BeginUndoableEdit()) {
         return;
     }
-    WhileBusyAndYielding([this, remove, &where] {
-        const int16_t deleted = (G.TheSolution.*remove)();
+    WhileBusyAndYielding([this, side] {
+        const bool atBack = side == OverlapSide::Back;
+        const int16_t deleted = atBack ? G.TheSolution.DeleteAllOverlappingPaversAtBack()
+                                       : G.TheSolution.DeleteAllOverlappingPaversInFront();
         if (deleted != 0) {
-            Tell("A total of " + std::to_string(deleted) + " paver(s) were found " + where +
-                 " other pavers, and deleted");
+            Tell("A total of " + std::to_string(deleted) + " paver(s) were found " +
+                 (atBack ? "behind" : "in front of") + " other pavers, and deleted");
             G.TheSolution.FlagHandler.ChangedSolution();
         } else {
             Tell("No overlapping pavers were found, so none were deleted");
@@ -373,12 +374,12 @@ void MainWindowCommands::DeleteOverlappingPavers(int16_t (ClassTheSolution::*rem
 
 void MainWindowCommands::mnuToolsOverlapDeleteBack_Click()
 {
-    DeleteOverlappingPavers(&ClassTheSolution::DeleteAllOverlappingPaversAtBack, "behind");
+    DeleteOverlappingPavers(OverlapSide::Back);
 }
 
 void MainWindowCommands::mnuToolsOverlapDeleteFront_Click()
 {
-    DeleteOverlappingPavers(&ClassTheSolution::DeleteAllOverlappingPaversInFront, "in front of");
+    DeleteOverlappingPavers(OverlapSide::Front);
 }
 
 void MainWindowCommands::mnuOptionPerimeterShow_Click()
