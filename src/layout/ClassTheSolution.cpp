@@ -712,6 +712,11 @@ bool ClassTheSolution::PasteOperation(int32_t X, int32_t Y)
     return false;
 }
 
+int32_t ClassTheSolution::CountCopyPasteList() const
+{
+    return static_cast<int32_t>(CutCopyPasteList.size());
+}
+
 void ClassTheSolution::GetCopyPasteListDimensions(int32_t& MaxW, int32_t& MaxH) const
 {
     int64_t right = 0;

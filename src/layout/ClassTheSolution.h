@@ -123,6 +123,7 @@ public:
     bool CopyOperation();
     bool CutOperation();
     bool IsCutCopyPasteListEmpty() const;
+    int32_t CountCopyPasteList() const;
     // Appends the clipboard as highlighted field pavers with its corner at (X, Y); the clipboard stays
     // as it is. The caller checks that the block fits the grid. A paste that would take the layout
     // past its capacity is refused with a message and changes nothing. Always false.

@@ -49,8 +49,8 @@ struct MainWindowParts
 };
 
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
-// File and Edit menus, the Run. The window's event handlers call these by the same names and do
-// nothing else.
+// menus and the popups, the Run, the drawing surface's events. The window's event handlers call these
+// by the same names and do nothing else.
 class MainWindowCommands final : public WizardHost, private MouseHandlerHost
 {
 public:

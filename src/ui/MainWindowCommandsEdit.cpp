@@ -268,6 +268,11 @@ void MainWindowCommands::mnuPropertiesPaste_Click()
         Tell("There is nothing in the copy memory?");
         return;
     }
+    // As Insert does: a layout without room says so before anything is touched, rather than losing
+    // its highlights to a paste that then adds nothing.
+    if (!G.TheSolution.CheckRoomForPavers(G.TheSolution.CountCopyPasteList())) {
+        return;
+    }
     BeginUndoableEdit();
     int32_t maxWidth = 0;
     int32_t maxHeight = 0;

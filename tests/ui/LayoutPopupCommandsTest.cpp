@@ -371,6 +371,28 @@ TEST_F(LayoutPopupCommandsTest, InsertIntoAFullLayoutIsRefusedBeforeAnyUndoStep)
     EXPECT_EQ(Redraws(), 0);
 }
 
+TEST_F(LayoutPopupCommandsTest, PasteIntoALayoutWithoutRoomIsRefusedBeforeAnyUndoStepAndKeepsTheHighlights)
+{
+    Lay({Highlighted(Paver(0, 0, 300, 300)), Highlighted(Paver(300, 0, 300, 300))});
+    ASSERT_TRUE(G().TheSolution.CopyOperation());
+    // One place short of the two pavers on the clipboard.
+    while (G().TheSolution.GetPaverCount() < ClassTheSolution::ListCapacity - 1) {
+        ASSERT_TRUE(G().TheSolution.AddNewPaver(600, 600, 300, 300));
+    }
+    Settle();
+    OpenedAt({1500, 1500});
+    Mark();
+    ExpectBox(LayoutFullText);
+    w.Commands.mnuPropertiesPaste_Click();
+
+    ExpectMessagesMet();
+    EXPECT_EQ(G().TheSolution.GetPaverCount(), ClassTheSolution::ListCapacity - 1);
+    EXPECT_EQ(G().TheSolution.CountAllHighlightedPavers(), 2);
+    EXPECT_FALSE(UndoPushed());
+    EXPECT_FALSE(Changed());
+    EXPECT_EQ(Redraws(), 0);
+}
+
 TEST(LayoutPopupMenusTest, InsertAndHighlightOneSizeWorkInTheCatalogueMeasureOfTheirItems)
 {
     MainWindowWorld w;

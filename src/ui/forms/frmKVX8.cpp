@@ -307,6 +307,25 @@ void frmKVX8::BuildStatusPanel(QWidget* inside)
         NewLabel(frmMouseEstimate, "lblMouseEstimateVertPosValue", QString(), QRect(80, 40, 86, 18));
 }
 
+void frmKVX8::WireOpening(QMenu* menu, void (MainWindowCommands::*handler)())
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, handler] { (*TheCommands.*handler)(); });
+}
+
+void frmKVX8::WireChosen(QAction* item, void (MainWindowCommands::*handler)())
+{
+    connect(item, &QAction::triggered, this, [this, handler] { (*TheCommands.*handler)(); });
+}
+
+void frmKVX8::WireChosen(std::span<QAction* const> items, void (MainWindowCommands::*handler)(int16_t))
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        connect(items[i], &QAction::triggered, this,
+                [this, handler, index] { (*TheCommands.*handler)(index); });
+    }
+}
+
 void frmKVX8::WireEvents()
 {
     centralWidget()->installEventFilter(this);
@@ -325,46 +344,25 @@ void frmKVX8::WireEvents()
     on(cmdButtonPrint, &MainWindowCommands::cmdButtonPrint_Click);
     on(cmdQuestionSizeEstimate, &MainWindowCommands::cmdQuestionSizeEstimate_Click);
 
-    const auto opening = [this](QMenu* menu, void (MainWindowCommands::*handler)()) {
-        connect(menu, &QMenu::aboutToShow, this, [this, handler] { (*TheCommands.*handler)(); });
-    };
-    opening(Menus->mnuFile, &MainWindowCommands::mnuFile_Click);
-    opening(Menus->mnuEditRoot, &MainWindowCommands::mnuEditRoot_Click);
-    opening(Menus->mnuTools, &MainWindowCommands::mnuTools_Click);
+    WireOpening(Menus->mnuFile, &MainWindowCommands::mnuFile_Click);
+    WireOpening(Menus->mnuEditRoot, &MainWindowCommands::mnuEditRoot_Click);
+    WireOpening(Menus->mnuTools, &MainWindowCommands::mnuTools_Click);
 
-    const auto chosen = [this](QAction* item, void (MainWindowCommands::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] { (*TheCommands.*handler)(); });
-    };
-    chosen(Menus->mnuFileNew, &MainWindowCommands::mnuFileNew_Click);
-    chosen(Menus->mnuOpen, &MainWindowCommands::mnuOpen_Click);
-    chosen(Menus->mnuSave, &MainWindowCommands::mnuSave_Click);
-    chosen(Menus->mnuSaveAs, &MainWindowCommands::mnuSaveAs_Click);
-    chosen(Menus->mnuPrint, &MainWindowCommands::mnuPrint_Click);
-    chosen(Menus->mnuExit, &MainWindowCommands::mnuExit_Click);
-    chosen(Menus->mnuEditUndo, &MainWindowCommands::mnuEditUndo_Click);
-    for (std::size_t i = 0; i < Menus->mnuFilenameList.size(); ++i) {
-        const auto index = static_cast<int16_t>(i);
-        connect(Menus->mnuFilenameList[i], &QAction::triggered, this,
-                [this, index] { TheCommands->mnuFilenameList_Click(index); });
-    }
+    WireChosen(Menus->mnuFileNew, &MainWindowCommands::mnuFileNew_Click);
+    WireChosen(Menus->mnuOpen, &MainWindowCommands::mnuOpen_Click);
+    WireChosen(Menus->mnuSave, &MainWindowCommands::mnuSave_Click);
+    WireChosen(Menus->mnuSaveAs, &MainWindowCommands::mnuSaveAs_Click);
+    WireChosen(Menus->mnuPrint, &MainWindowCommands::mnuPrint_Click);
+    WireChosen(Menus->mnuExit, &MainWindowCommands::mnuExit_Click);
+    WireChosen(Menus->mnuEditUndo, &MainWindowCommands::mnuEditUndo_Click);
+    WireChosen(Menus->mnuFilenameList, &MainWindowCommands::mnuFilenameList_Click);
     WirePopupsAndTools();
 }
 
 void frmKVX8::WirePopupsAndTools()
 {
-    const auto chosen = [this](QAction* item, void (MainWindowCommands::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] { (*TheCommands.*handler)(); });
-    };
-    const auto chosenByName = [this, &chosen](const char* name, void (MainWindowCommands::*handler)()) {
-        chosen(findChild<QAction*>(QString::fromLatin1(name)), handler);
-    };
-    const auto chosenFromArray = [this](const std::vector<QAction*>& items,
-                                        void (MainWindowCommands::*handler)(int16_t)) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto index = static_cast<int16_t>(i);
-            connect(items[i], &QAction::triggered, this,
-                    [this, handler, index] { (*TheCommands.*handler)(index); });
-        }
+    const auto chosenByName = [this](const char* name, void (MainWindowCommands::*handler)()) {
+        WireChosen(findChild<QAction*>(QString::fromLatin1(name)), handler);
     };
     // The command itself turns the tick over, as it does when the logic runs it alone.
     const auto switched = [this](QAction* item, void (MainWindowCommands::*handler)()) {
@@ -374,30 +372,30 @@ void frmKVX8::WirePopupsAndTools()
         });
     };
 
-    connect(Menus->mnuProperties, &QMenu::aboutToShow, this, [this] { TheCommands->mnuProperties_Click(); });
-    chosen(Menus->mnuPropertiesHeader, &MainWindowCommands::mnuPropertiesHeader_Click);
-    chosenFromArray(Menus->mnuInsertPaver, &MainWindowCommands::mnuInsertPaver_Click);
-    chosenFromArray(Menus->mnuHighlight, &MainWindowCommands::mnuHighlight_Click);
-    chosenFromArray(Menus->mnuInsertPaverNudgeDir, &MainWindowCommands::mnuInsertPaverNudgeDir_Click);
-    chosen(Menus->mnuPropertiesDelete, &MainWindowCommands::mnuPropertiesDelete_Click);
-    chosen(Menus->mnuPropertiesCut, &MainWindowCommands::mnuPropertiesCut_Click);
-    chosen(Menus->mnuPropertiesCopy, &MainWindowCommands::mnuPropertiesCopy_Click);
-    chosen(Menus->mnuPropertiesPaste, &MainWindowCommands::mnuPropertiesPaste_Click);
-    chosen(Menus->mnuPropertiesSwapPavers, &MainWindowCommands::mnuPropertiesSwapPavers_Click);
-    chosen(Menus->mnuPropertiesReplace, &MainWindowCommands::mnuPropertiesReplace_Click);
+    WireOpening(Menus->mnuProperties, &MainWindowCommands::mnuProperties_Click);
+    WireChosen(Menus->mnuPropertiesHeader, &MainWindowCommands::mnuPropertiesHeader_Click);
+    WireChosen(Menus->mnuInsertPaver, &MainWindowCommands::mnuInsertPaver_Click);
+    WireChosen(Menus->mnuHighlight, &MainWindowCommands::mnuHighlight_Click);
+    WireChosen(Menus->mnuInsertPaverNudgeDir, &MainWindowCommands::mnuInsertPaverNudgeDir_Click);
+    WireChosen(Menus->mnuPropertiesDelete, &MainWindowCommands::mnuPropertiesDelete_Click);
+    WireChosen(Menus->mnuPropertiesCut, &MainWindowCommands::mnuPropertiesCut_Click);
+    WireChosen(Menus->mnuPropertiesCopy, &MainWindowCommands::mnuPropertiesCopy_Click);
+    WireChosen(Menus->mnuPropertiesPaste, &MainWindowCommands::mnuPropertiesPaste_Click);
+    WireChosen(Menus->mnuPropertiesSwapPavers, &MainWindowCommands::mnuPropertiesSwapPavers_Click);
+    WireChosen(Menus->mnuPropertiesReplace, &MainWindowCommands::mnuPropertiesReplace_Click);
 
-    chosen(Menus->mnuToolsHighlightAll, &MainWindowCommands::mnuToolsHighlightAll_Click);
-    chosen(Menus->mnuToolsOverlapHighlight, &MainWindowCommands::mnuToolsOverlapHighlight_Click);
-    chosen(Menus->mnuToolsOverlapDeleteBack, &MainWindowCommands::mnuToolsOverlapDeleteBack_Click);
-    chosen(Menus->mnuToolsOverlapDeleteFront, &MainWindowCommands::mnuToolsOverlapDeleteFront_Click);
+    WireChosen(Menus->mnuToolsHighlightAll, &MainWindowCommands::mnuToolsHighlightAll_Click);
+    WireChosen(Menus->mnuToolsOverlapHighlight, &MainWindowCommands::mnuToolsOverlapHighlight_Click);
+    WireChosen(Menus->mnuToolsOverlapDeleteBack, &MainWindowCommands::mnuToolsOverlapDeleteBack_Click);
+    WireChosen(Menus->mnuToolsOverlapDeleteFront, &MainWindowCommands::mnuToolsOverlapDeleteFront_Click);
     switched(Menus->mnuOptionPerimeterShow, &MainWindowCommands::mnuOptionPerimeterShow_Click);
     switched(Menus->mnuToolsUseThinClientMode, &MainWindowCommands::mnuToolsUseThinClientMode_Click);
-    chosen(Menus->mnuExportToHollvane, &MainWindowCommands::mnuExportToHollvane_Click);
+    WireChosen(Menus->mnuExportToHollvane, &MainWindowCommands::mnuExportToHollvane_Click);
 
     chosenByName("mnuHideUserDefPerimeterHeader", &MainWindowCommands::mnuHideUserDefPerimeterHeader_Click);
-    chosen(Menus->mnuHideUserDefPerimeterHide, &MainWindowCommands::mnuHideUserDefPerimeterHide_Click);
-    chosen(Menus->mnuHideUserDefPerimeterHideGrid,
-           &MainWindowCommands::mnuHideUserDefPerimeterHideGrid_Click);
+    WireChosen(Menus->mnuHideUserDefPerimeterHide, &MainWindowCommands::mnuHideUserDefPerimeterHide_Click);
+    WireChosen(Menus->mnuHideUserDefPerimeterHideGrid,
+               &MainWindowCommands::mnuHideUserDefPerimeterHideGrid_Click);
 
     chosenByName("mnuPerimeterCircle", &MainWindowCommands::mnuPerimeterCircle_Click);
     chosenByName("mnuPerimeterLineFreeform", &MainWindowCommands::mnuPerimeterLineFreeform_Click);
@@ -405,8 +403,8 @@ void frmKVX8::WirePopupsAndTools()
     chosenByName("mnuPerimeterBoundary_Delete", &MainWindowCommands::mnuPerimeterBoundary_Delete_Click);
     chosenByName("mnuPerimeterBoundary_Fill", &MainWindowCommands::mnuPerimeterBoundary_Fill_Click);
     chosenByName("mnuPerimeterBoundary_ClearAll", &MainWindowCommands::mnuPerimeterBoundary_ClearAll_Click);
-    chosen(Menus->mnuBoundaryEdit_AddNewPoint, &MainWindowCommands::mnuBoundaryEdit_AddNewPoint_Click);
-    chosen(Menus->mnuBoundaryEdit_DeletePoint, &MainWindowCommands::mnuBoundaryEdit_DeletePoint_Click);
+    WireChosen(Menus->mnuBoundaryEdit_AddNewPoint, &MainWindowCommands::mnuBoundaryEdit_AddNewPoint_Click);
+    WireChosen(Menus->mnuBoundaryEdit_DeletePoint, &MainWindowCommands::mnuBoundaryEdit_DeletePoint_Click);
     chosenByName("mnuBoundaryEdit_DeleteBoundary", &MainWindowCommands::mnuBoundaryEdit_DeleteBoundary_Click);
     chosenByName("mnuBoundaryEdit_Replace", &MainWindowCommands::mnuBoundaryEdit_Replace_Click);
     chosenByName("mnuBoundaryEdit_Remove", &MainWindowCommands::mnuBoundaryEdit_Remove_Click);

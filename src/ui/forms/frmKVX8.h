@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class MainWindowCommands;
 class MainWindowMenus;
 class NewDesignWizardForms;
 class frmCentreFillDisplay;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -140,6 +142,11 @@ private:
     void BuildStatusPanel(QWidget* inside);
     void WireEvents();
     void WirePopupsAndTools();
+    // Runs the command when the menu opens, or when the item is chosen; an item of an array passes its
+    // index.
+    void WireOpening(QMenu* menu, void (MainWindowCommands::*handler)());
+    void WireChosen(QAction* item, void (MainWindowCommands::*handler)());
+    void WireChosen(std::span<QAction* const> items, void (MainWindowCommands::*handler)(int16_t));
     QPushButton* Button(MainButton button) const;
     QWidget* Sizable(SizableControl control) const;
     QLabel* Label(StatusLabel label) const;
