@@ -131,4 +131,96 @@ protected:
     SurfaceGestures hand{w};
 };
 
+// A square through four cell centres, whose line cuts the ring of cells in columns and rows 1 to 5,
+// and a circle round a cell centre further on that shares no cell with it.
+inline constexpr GridPoint V1{450, 450};
+inline constexpr GridPoint V2{1650, 450};
+inline constexpr GridPoint V3{1650, 1650};
+inline constexpr GridPoint V4{450, 1650};
+inline constexpr GridPoint OnEdge12{1050, 450};
+inline constexpr GridPoint OnClosingEdge{450, 1050};
+inline constexpr GridPoint CircleCentre{2250, 2250};
+inline constexpr GridPoint OnCircle{2700, 2250};
+inline constexpr int32_t CircleDiameter = 900;
+inline constexpr GridPoint AwayFromBoundaries{150, 2850};
+
+inline Vertices VerticesAt(const std::vector<GridPoint>& points)
+{
+    Vertices vertices;
+    for (const GridPoint& p : points) {
+        vertices.emplace_back(static_cast<float>(p.X), static_cast<float>(p.Y));
+    }
+    return vertices;
+}
+
+// The cells of a rectangular ring on the 300 mm grid, its columns and rows numbered first to last.
+inline Cells Ring(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow)
+{
+    Cells cells;
+    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
+        for (int32_t r = firstRow; r <= lastRow; ++r) {
+            if (c == firstColumn || c == lastColumn || r == firstRow || r == lastRow) {
+                cells.insert({c * 300, r * 300});
+            }
+        }
+    }
+    return cells;
+}
+
+inline Cells Ring(int32_t first, int32_t last)
+{
+    return Ring(first, last, first, last);
+}
+
+// The design with its boundaries put straight in, as drawing them would leave them.
+class BoundarySurfaceTest : public DesignSurfaceTest
+{
+protected:
+    ClassBoundary& Boundary() { return G().ThePerimeter.Boundary; }
+
+    // The polygon as drawing it leaves it before the first click.
+    void StartPolygon()
+    {
+        Boundary().ClearAllPolys(false);
+        Boundary().setPolyBoundaryState(BoundaryIncomplete);
+    }
+
+    // A polygon still being drawn: its points, no cells.
+    void DrawPolygon(const std::vector<GridPoint>& points)
+    {
+        StartPolygon();
+        ASSERT_NO_FATAL_FAILURE(WriteVertices(points));
+        Settle();
+    }
+
+    // A finished polygon through the points with its line's cells taken out.
+    void FinishPolygon(const std::vector<GridPoint>& points)
+    {
+        StartPolygon();
+        ASSERT_NO_FATAL_FAILURE(WriteVertices(points));
+        Boundary().setPolyBoundaryState(BoundaryFinished);
+        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        Settle();
+    }
+
+    // A circle as the add circle command leaves it, its cells taken out.
+    void AddCircle(GridPoint centre = CircleCentre, int32_t diameter = CircleDiameter)
+    {
+        const int16_t index = Boundary().AddNewCircleBoundary(diameter, centre.X, centre.Y);
+        ASSERT_GT(index, 0);
+        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(index);
+        Settle();
+    }
+
+private:
+    void WriteVertices(const std::vector<GridPoint>& points)
+    {
+        std::string description;
+        for (const GridPoint& p : points) {
+            ASSERT_EQ(Boundary().WriteVertice(static_cast<float>(p.X), static_cast<float>(p.Y), description),
+                      WriteVerticeAdded);
+        }
+    }
+};
+
 } // namespace support

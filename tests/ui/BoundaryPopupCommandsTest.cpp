@@ -28,14 +28,26 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
+using support::AwayFromBoundaries;
 using support::BoundaryDialogEnd;
 using support::Cells;
+using support::CircleCentre;
+using support::CircleDiameter;
 using support::CircleOf;
 using support::Excluded;
 using support::GridPoint;
+using support::OnCircle;
+using support::OnClosingEdge;
+using support::OnEdge12;
 using support::PolygonOf;
+using support::Ring;
 using support::ScriptedBoundaryDialogs;
+using support::V1;
+using support::V2;
+using support::V3;
+using support::V4;
 using support::Vertices;
+using support::VerticesAt;
 
 const std::string OverwriteQuestion = "This will overwrite your current boundary definition - are you sure?";
 const std::string FreeformInstructions =
@@ -50,48 +62,8 @@ const std::string FillFromBoundary = "Sorry - you can't fill outward from the bo
 const std::string DeletePointRefused =
     "Deleting this point would result in an error. This operation has been aborted";
 
-// A square through four cell centres, whose line cuts the ring of cells in columns and rows 1 to 5,
-// and a circle further on that shares no cell with it.
-constexpr GridPoint V1{450, 450};
-constexpr GridPoint V2{1650, 450};
-constexpr GridPoint V3{1650, 1650};
-constexpr GridPoint V4{450, 1650};
-constexpr GridPoint OnEdge12{1050, 450};
-constexpr GridPoint OnClosingEdge{450, 1050};
-constexpr GridPoint CircleCentre{2250, 2250};
-constexpr GridPoint OnCircle{2700, 2250};
-constexpr int32_t CircleDiameter = 900;
-constexpr GridPoint AwayFromBoundaries{150, 2850};
 // A cell left out by hand, touching no boundary.
 const std::pair<int32_t, int32_t> HandCell{2700, 0};
-
-Vertices VerticesAt(const std::vector<GridPoint>& points)
-{
-    Vertices vertices;
-    for (const GridPoint& p : points) {
-        vertices.emplace_back(static_cast<float>(p.X), static_cast<float>(p.Y));
-    }
-    return vertices;
-}
-
-// The cells of a rectangular ring on the 300 mm grid, its columns and rows numbered first to last.
-Cells Ring(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow)
-{
-    Cells cells;
-    for (int32_t c = firstColumn; c <= lastColumn; ++c) {
-        for (int32_t r = firstRow; r <= lastRow; ++r) {
-            if (c == firstColumn || c == lastColumn || r == firstRow || r == lastRow) {
-                cells.insert({c * 300, r * 300});
-            }
-        }
-    }
-    return cells;
-}
-
-Cells Ring(int32_t first, int32_t last)
-{
-    return Ring(first, last, first, last);
-}
 
 // Every cell of the columns and rows, both ends included.
 Cells Block(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow)
@@ -119,55 +91,17 @@ Cells Without(const Cells& a, const Cells& b)
     return rest;
 }
 
-class BoundaryPopupTest : public support::DesignSurfaceTest
+class BoundaryPopupTest : public support::BoundarySurfaceTest
 {
 protected:
     void SetUp() override
     {
-        support::DesignSurfaceTest::SetUp();
+        support::BoundarySurfaceTest::SetUp();
         SquareCells = Ring(1, 5);
         CircleCells = CellsOfCircle(CircleCentre, CircleDiameter);
         ASSERT_FALSE(CircleCells.empty());
         ASSERT_TRUE(Without(CircleCells, SquareCells) == CircleCells) << "the circle shares a cell";
         ASSERT_EQ(CircleCells.count(HandCell), 0U);
-    }
-
-    ClassBoundary& Boundary() { return G().ThePerimeter.Boundary; }
-
-    // A finished polygon through the points with its line's cells taken out.
-    void FinishPolygon(const std::vector<GridPoint>& points)
-    {
-        Boundary().ClearAllPolys(false);
-        Boundary().setPolyBoundaryState(BoundaryIncomplete);
-        std::string description;
-        for (const GridPoint& p : points) {
-            ASSERT_EQ(Boundary().WriteVertice(static_cast<float>(p.X), static_cast<float>(p.Y), description),
-                      WriteVerticeAdded);
-        }
-        Boundary().setPolyBoundaryState(BoundaryFinished);
-        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
-        Settle();
-    }
-
-    // A polygon still being drawn: its points, no cells.
-    void DrawPolygon(const std::vector<GridPoint>& points)
-    {
-        Boundary().ClearAllPolys(false);
-        Boundary().setPolyBoundaryState(BoundaryIncomplete);
-        std::string description;
-        for (const GridPoint& p : points) {
-            ASSERT_EQ(Boundary().WriteVertice(static_cast<float>(p.X), static_cast<float>(p.Y), description),
-                      WriteVerticeAdded);
-        }
-        Settle();
-    }
-
-    void AddCircle(GridPoint centre = CircleCentre, int32_t diameter = CircleDiameter)
-    {
-        const int16_t index = Boundary().AddNewCircleBoundary(diameter, centre.X, centre.Y);
-        ASSERT_GT(index, 0);
-        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(index);
-        Settle();
     }
 
     // A click's worth: the cell taken out, or given back when it was out.

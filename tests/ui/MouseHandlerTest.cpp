@@ -26,7 +26,10 @@ namespace {
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
+using support::AwayFromBoundaries;
 using support::Cells;
+using support::CircleCentre;
+using support::CircleDiameter;
 using support::CircleOf;
 using support::Describe;
 using support::Excluded;
@@ -35,10 +38,19 @@ using support::Highlighted;
 using support::Layout;
 using support::MainWindowWorld;
 using support::Moved;
+using support::OnCircle;
+using support::OnClosingEdge;
+using support::OnEdge12;
 using support::Paver;
 using support::PolygonOf;
+using support::Ring;
 using support::SurfaceGestures;
+using support::V1;
+using support::V2;
+using support::V3;
+using support::V4;
 using support::Vertices;
+using support::VerticesAt;
 
 const std::string MoveRefusedText =
     "You can't move these pavers to this position, because one (or more) would cross the outer perimeter";
@@ -54,31 +66,8 @@ Cells Shifted(const Cells& cells, int32_t dx, int32_t dy)
     return shifted;
 }
 
-Vertices VerticesAt(const std::vector<GridPoint>& points)
-{
-    Vertices vertices;
-    for (const GridPoint& p : points) {
-        vertices.emplace_back(static_cast<float>(p.X), static_cast<float>(p.Y));
-    }
-    return vertices;
-}
-
-// The cells of a square ring on the 300 mm grid, its columns and rows numbered first to last.
-Cells Ring(int32_t first, int32_t last)
-{
-    Cells cells;
-    for (int32_t c = first; c <= last; ++c) {
-        for (int32_t r = first; r <= last; ++r) {
-            if (c == first || c == last || r == first || r == last) {
-                cells.insert({c * 300, r * 300});
-            }
-        }
-    }
-    return cells;
-}
-
 // The surface with the pointer shapes it shows.
-class SurfaceTest : public support::DesignSurfaceTest
+class SurfaceTest : public support::BoundarySurfaceTest
 {
 protected:
     // Where the pointer goes, and the pointer the surface shows there.
@@ -593,52 +582,14 @@ TEST_F(MouseHandlerLayoutTest, ThePointerIsAHandOverAHighlightedPaverOnly)
 
 // ---- boundary mode ----------------------------------------------------------------------------------
 
-// A square through four cell centres, whose line cuts the ring of cells in columns and rows 1 to 5,
-// and a circle round a cell corner further on.
-constexpr GridPoint V1{450, 450};
-constexpr GridPoint V2{1650, 450};
-constexpr GridPoint V3{1650, 1650};
-constexpr GridPoint V4{450, 1650};
-constexpr GridPoint OnEdge12{1050, 450};
-constexpr GridPoint OnClosingEdge{450, 1050};
-constexpr GridPoint CircleCentre{2250, 2250};
-constexpr GridPoint OnCircle{2700, 2250};
-constexpr int32_t CircleDiameter = 900;
-constexpr GridPoint AwayFromBoundaries{150, 2850};
-
 class MouseHandlerBoundaryTest : public SurfaceTest
 {
 protected:
-    ClassBoundary& Boundary() { return G().ThePerimeter.Boundary; }
-
-    // The polygon as drawing it leaves it before the first click.
-    void StartPolygon()
-    {
-        Boundary().ClearAllPolys(false);
-        Boundary().setPolyBoundaryState(BoundaryIncomplete);
-    }
-
-    // A finished polygon through the points with its line's cells taken out.
-    void FinishPolygon(const std::vector<GridPoint>& points)
-    {
-        StartPolygon();
-        std::string description;
-        for (const GridPoint& p : points) {
-            ASSERT_EQ(Boundary().WriteVertice(static_cast<float>(p.X), static_cast<float>(p.Y), description),
-                      WriteVerticeAdded);
-        }
-        Boundary().setPolyBoundaryState(BoundaryFinished);
-        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
-        Settle();
-    }
-
+    // The one circle, which the tests read back as circle 1.
     void AddCircle()
     {
-        const int16_t index = Boundary().AddNewCircleBoundary(CircleDiameter, CircleCentre.X, CircleCentre.Y);
-        ASSERT_EQ(index, 1);
-        Boundary().setLastCircleBoundaryState(BoundaryFinished);
-        G().ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(index);
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(SurfaceTest::AddCircle());
+        ASSERT_EQ(Boundary().getLastCircleBoundaryIndex(), 1);
     }
 
     void FinishSquareAndCircle()
