@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, and nothing when it is all there already.
-# Usage: scripts/setup-deps.sh [--desktop]   (--desktop adds a virtual display for headless machines and a
-# pointer and keyboard driver for the desktop checks)
+# Usage: scripts/setup-deps.sh [--desktop]   (--desktop adds a virtual display for headless machines, a
+# pointer and keyboard driver for the desktop checks, and the PDF tools that read back a printed job)
 set -euo pipefail
 
-packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    fonts-liberation)
 if [ "${1:-}" = "--desktop" ]; then
-    packages+=(xvfb xauth xdotool)
+    packages+=(xvfb xauth xdotool poppler-utils)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 
     resources/Images/Thumb_<Family>.bmp   family thumbnails for the status panel (24-bit, 60 x 60)
     resources/Images/mouse3.ico           the hand pointer of the drawing surface (32 x 32)
+    resources/Images/PrintBanner.bmp      the picture at the top of a printed summary (24-bit, 360 x 96)
     resources/AVIs/PROGRESS.avi           the busy animation: pavers laid one by one (RLE8)
     resources/AVIs/printer.avi            the printing animation: a plan leaving a printer (uncompressed)
 
@@ -324,34 +325,35 @@ def random_layout(sizes, columns, rows, random, inside=False):
     return stones
 
 
-def thumbnail(sizes, colour, seed):
+def paving_picture(sizes, colour, seed, width, height):
     module = 0
     for w, h in sizes:
         module = math.gcd(module, math.gcd(w, h))
     largest = max(max(s) for s in sizes)
-    # The longest stone spans two fifths of the picture, so every family shows a few whole stones.
-    pixels_per_mm = THUMBNAIL_SIDE * 0.4 / largest
+    # The longest stone spans two fifths of the picture's shorter side, so it shows a few whole stones.
+    pixels_per_mm = min(width, height) * 0.4 / largest
     random = Random(seed)
     # Lay a larger patch and show a corner inside it, so the picture's edges cut stones as a real
     # view of a patio would.
     margin = largest // module
-    span = int(THUMBNAIL_SIDE / pixels_per_mm / module) + 2 * margin + 2
-    stones = random_layout([(w // module, h // module) for w, h in sizes], span, span, random)
+    columns = int(width / pixels_per_mm / module) + 2 * margin + 2
+    rows = int(height / pixels_per_mm / module) + 2 * margin + 2
+    stones = random_layout([(w // module, h // module) for w, h in sizes], columns, rows, random)
     shift = margin * module * pixels_per_mm - 0.5
 
-    picture = blank(THUMBNAIL_SIDE, THUMBNAIL_SIDE, JOINT)
+    picture = blank(width, height, JOINT)
     for c, r, w, h in stones:
         x0 = int(round(c * module * pixels_per_mm - shift))
         y0 = int(round(r * module * pixels_per_mm - shift))
         x1 = int(round((c + w) * module * pixels_per_mm - shift))
         y1 = int(round((r + h) * module * pixels_per_mm - shift))
-        if x1 <= 0 or y1 <= 0 or x0 >= THUMBNAIL_SIDE or y0 >= THUMBNAIL_SIDE:
+        if x1 <= 0 or y1 <= 0 or x0 >= width or y0 >= height:
             continue
         # One pixel of joint on the left and top of every stone; each stone its own shade of the family
         # colour, lit from the top left, with a grain.
         face = shade(colour, random.uniform(0.86, 1.08))
-        for y in range(max(0, y0 + 1), min(THUMBNAIL_SIDE, y1)):
-            for x in range(max(0, x0 + 1), min(THUMBNAIL_SIDE, x1)):
+        for y in range(max(0, y0 + 1), min(height, y1)):
+            for x in range(max(0, x0 + 1), min(width, x1)):
                 if x == x0 + 1 or y == y0 + 1:
                     tone = shade(face, 1.12, 6)
                 elif x == x1 - 1 or y == y1 - 1:
@@ -359,6 +361,28 @@ def thumbnail(sizes, colour, seed):
                 else:
                     tone = face
                 picture[y][x] = shade(tone, 1.0, random.uniform(-7, 7))
+    return picture
+
+
+def thumbnail(sizes, colour, seed):
+    return paving_picture(sizes, colour, seed, THUMBNAIL_SIDE, THUMBNAIL_SIDE)
+
+
+# The picture at the top of a printed summary: a strip of random-pattern paving, framed in the joint
+# colour. 360 x 96 pixels print 95 x 25 mm.
+BANNER_WIDTH = 360
+BANNER_HEIGHT = 96
+
+
+def print_banner():
+    name, sizes, colour = FAMILIES[3]
+    picture = paving_picture(sizes, colour, 101, BANNER_WIDTH, BANNER_HEIGHT)
+    for x in range(BANNER_WIDTH):
+        for y in (0, 1, BANNER_HEIGHT - 2, BANNER_HEIGHT - 1):
+            picture[y][x] = JOINT
+    for y in range(BANNER_HEIGHT):
+        for x in (0, 1, BANNER_WIDTH - 2, BANNER_WIDTH - 1):
+            picture[y][x] = JOINT
     return picture
 
 
@@ -531,6 +555,7 @@ def main():
     for seed, (name, sizes, colour) in enumerate(FAMILIES):
         write(os.path.join(out, "Images", f"Thumb_{name}.bmp"), bmp24(thumbnail(sizes, colour, seed + 1)))
     write(os.path.join(out, "Images", "mouse3.ico"), ico32(hand_pointer()))
+    write(os.path.join(out, "Images", "PrintBanner.bmp"), bmp24(print_banner()))
     write(os.path.join(out, "AVIs", "PROGRESS.avi"), avi(progress_frames(), PROGRESS_PALETTE, 100000, True))
     write(os.path.join(out, "AVIs", "printer.avi"), avi(printer_frames(), PRINTER_PALETTE, 125000, False))
 

@@ -64,6 +64,7 @@ struct FileDialogRequest
     std::size_t SelectedFilter = 0;   // index into Filters of the one selected at first
     std::string DefaultExtension;     // without the dot; added to a name typed without one
     std::string InitialFolder;
+    std::string InitialFileName; // offered in the name box at first; empty for none
 };
 
 enum class FileDialogOutcome

@@ -10,6 +10,8 @@
 #include <string>
 
 class BoundarySizeDialogs;
+class ClassPrintHandler;
+class PrinterChoice;
 class CentreFillWindow;
 class CentreFillWindowControl;
 class ClassContextMenu;
@@ -24,6 +26,7 @@ enum class MessageIcon;
 class AnimationPlayer;
 class BusyIndicator;
 class ClickTimer;
+class Printers;
 class ProgressBar;
 class SettingsStore;
 class WindowPlacement;
@@ -46,6 +49,8 @@ struct MainWindowParts
     platform::WindowPlacement& Placement;
     platform::ClickTimer& MouseTimer; // tmrMouse, the drawing surface's click timer
     BoundarySizeDialogs& BoundaryDialogs;
+    platform::Printers& ThePrinters;
+    PrinterChoice& PrinterSelect; // frmPrinterSelect
 };
 
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
@@ -254,6 +259,9 @@ private:
     BoundaryPlace SavedBoundaryPlace() const;
     // Runs a command of the circle popup on the circle it was opened on, then redraws the boundaries.
     void OnContextCircle(const std::function<void(int16_t circle)>& command);
+
+    // Asks where the PDF entry writes the job; false when the user cancelled.
+    bool ChoosePdfFile(ClassPrintHandler& printing);
 
     // Saves the settings, tells the sibling program and ends the process.
     void LeaveTheProgram();

@@ -1,9 +1,11 @@
-// The main buttons: New with the wizard's two ends, Run, Print's refusals, the size estimate and a
-// click on a size of the status panel.
+// The main buttons: New with the wizard's two ends, Run, Print, the size estimate and a click on a
+// size of the status panel.
 
 #include "ui/MainWindowCommands.h"
 
 #include "app/Globals.h"
+#include "common/MessageText.h"
+#include "io/ClassPrintHandler.h"
 #include "layout/CentreFillWindow.h"
 #include "layout/CentreFillWindowControl.h"
 #include "layout/ClassCentreFill.h"
@@ -12,10 +14,14 @@
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassStatusDisplay.h"
 #include "ui/MainWindowView.h"
+#include "ui/PrinterChoice.h"
+#include "ui/PrinterSelectDialog.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -33,6 +39,13 @@ constexpr const char* OverlappingPaversPrintText =
     "There are overlapping pavers (highlighted) in this patio. In order to\r\n"
     "provide an accurate count of how many pavers you need, all overlapping\r\n"
     "pavers must be removed before the patio can be printed.";
+
+constexpr const char* NoPrintersText =
+    "Your system doesn't have any printers installed. Consult your systems "
+    "handbook for details on how to install a printer.";
+
+// The name a printed PDF file is offered under when the design has no file of its own yet.
+constexpr const char* UnnamedPdfFile = "Tessaly design.pdf";
 
 } // namespace
 
@@ -204,6 +217,13 @@ void MainWindowCommands::cmdButtonPrint_Click()
         return;
     }
 
+    const PictureBoxContents picture = Parts.Window.GeneralPictureBox();
+    ClassPrintHandler printing(G, Parts.ThePrinters, picture.File, picture.WidthInPixels);
+    if (!printing.IsThereAnyPrinters()) {
+        platform::ShowProgramMessage(dialogs, NoPrintersText, MessageIcon::Critical, MessageButtons::OK);
+        return;
+    }
+
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
     EnterBusyState(status, menus, BusyAnimation::Printer);
@@ -211,9 +231,43 @@ void MainWindowCommands::cmdButtonPrint_Click()
     if (solution.CountAndHighlightAllOverlappingPavers() >= 1) {
         platform::ShowProgramMessage(dialogs, OverlappingPaversPrintText, MessageIcon::Critical,
                                      MessageButtons::OK);
+    } else {
+        Parts.PrinterSelect.frmPrinterSelect().Initialise(G.PrinterDeviceName);
+        Parts.PrinterSelect.ShowPrinterSelect();
+        const PrinterSelectDialog& choice = Parts.PrinterSelect.frmPrinterSelect();
+        if (!choice.CancelStatus()) {
+            G.PrinterDeviceName = choice.SelectedPrinterDeviceName();
+            printing.SetSelectedPrinterDeviceName(G.PrinterDeviceName);
+            if (G.PrinterDeviceName != platform::Printers::PdfFileEntry || ChoosePdfFile(printing)) {
+                printing.DisablePrintUserDefinedPavers();
+                printing.PrintPatio();
+            }
+        }
     }
 
     LeaveBusyState(status, menus, BusyAnimation::Printer);
+}
+
+bool MainWindowCommands::ChoosePdfFile(ClassPrintHandler& printing)
+{
+    platform::FileDialogRequest request;
+    request.Title = std::string(common::ProgramTitle) + " - Print to a PDF file";
+    request.Filters = {"PDF files (*.pdf)"};
+    request.DefaultExtension = "pdf";
+    const std::string& design = G.FileHandler.GetCurrentFile();
+    if (design.empty()) {
+        request.InitialFileName = UnnamedPdfFile;
+    } else {
+        const std::filesystem::path path(design);
+        request.InitialFolder = path.parent_path().string();
+        request.InitialFileName = path.stem().string() + ".pdf";
+    }
+    const platform::FileDialogAnswer answer = G.ThePlatform.TheDialogs.ShowSaveDialog(request);
+    if (answer.Outcome != platform::FileDialogOutcome::Chosen) {
+        return false;
+    }
+    printing.SetPdfFile(answer.Path);
+    return true;
 }
 
 void MainWindowCommands::cmdQuestionSizeEstimate_Click()

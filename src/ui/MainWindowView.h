@@ -93,6 +93,13 @@ struct ControlBox
     bool operator==(const ControlBox&) const = default;
 };
 
+// A picture the window holds for printing, and its width in pixels (0 when it holds none).
+struct PictureBoxContents
+{
+    std::string File;
+    int32_t WidthInPixels = 0;
+};
+
 // What the interface logic asks of the main window itself: its buttons, its menus, its size and
 // place, and the end of the program. The desktop's window implements it; tests record.
 class MainWindowView
@@ -143,6 +150,9 @@ public:
     // The pointer over the drawing surface; a custom pointer's picture comes from the icon file. A
     // file that gives no picture leaves the pointer as it was.
     virtual void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) = 0;
+
+    // The picture at the top of a printed summary (GeneralPictureBox).
+    virtual PictureBoxContents GeneralPictureBox() const = 0;
 
     // Ends the program at once: no question, no further events for the window.
     virtual void EndProgram() = 0;

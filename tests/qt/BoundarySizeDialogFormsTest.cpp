@@ -4,6 +4,8 @@
 
 #include "ui/forms/BoundarySizeDialogForms.h"
 
+#include "ModalWindows.h"
+
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -26,6 +28,8 @@
 #include <string>
 
 namespace {
+
+using support::WhenTheWindowIsUp;
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -335,24 +339,6 @@ TEST(BoundarySizeDialogForms, TheCloseBoxUnloadsAWindowSoItsStatusReadsFalseAfte
 
     world.Forms.UnloadBoundaryDiameter();
     EXPECT_EQ(world.Forms.DiameterWindow(), nullptr);
-}
-
-// Acts on the window as soon as it is the modal one, as a user would; gives up after a few seconds
-// so a test can never hang.
-void WhenTheWindowIsUp(const std::function<void(QDialog&)>& act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act, tries = 0]() mutable {
-        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(*window);
-        } else if (++tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
 }
 
 TEST(BoundarySizeDialogForms, TheModalShowingReturnsOnceOkHidesOrTheCloseBoxUnloads)

@@ -14,6 +14,7 @@
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
 #include "platform/headless/RecordingAnimationPlayer.h"
+#include "platform/headless/RecordingPrinter.h"
 #include "platform/headless/RecordingProgressBar.h"
 #include "support/CentreFillWorld.h"
 #include "support/Designs.h"
@@ -21,6 +22,7 @@
 #include "support/RecordingProgressWindow.h"
 #include "support/RecordingStatusPanel.h"
 #include "support/ScriptedBoundaryDialogs.h"
+#include "support/ScriptedPrinterChoice.h"
 #include "support/ScriptedWizard.h"
 #include "ui/MainWindowCommands.h"
 
@@ -105,9 +107,11 @@ public:
     platform::headless::MemoryWindowPlacement Placement;
     platform::headless::ManualClickTimer MouseTimer;
     ScriptedBoundaryDialogs BoundaryDialogs{World.CurrentProblem, Headless.Dialogs};
-    MainWindowCommands Commands{World,
-                                MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow, FillWindow,
-                                                Wizard, Settings, Placement, MouseTimer, BoundaryDialogs}};
+    platform::headless::RecordingPrinters Printers;
+    ScriptedPrinterChoice PrinterSelect{Printers, Headless.Dialogs};
+    MainWindowCommands Commands{World, MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow,
+                                                       FillWindow, Wizard, Settings, Placement, MouseTimer,
+                                                       BoundaryDialogs, Printers, PrinterSelect}};
 
 private:
     std::size_t TextsTaken = 0;

@@ -40,6 +40,7 @@ public:
     std::vector<MenuItem> Popups;
     std::function<void(MenuItem)> OnPopup;
     SurfacePointer Pointer = SurfacePointerDefault;
+    PictureBoxContents PrintPicture{"PrintBanner.bmp", 360};
     std::string PointerIconFile;
 
     bool Minimised = false;
@@ -134,6 +135,7 @@ public:
             OnPopup(popup);
         }
     }
+    PictureBoxContents GeneralPictureBox() const override { return PrintPicture; }
     void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override
     {
         Pointer = pointer;

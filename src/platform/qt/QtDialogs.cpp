@@ -124,6 +124,9 @@ FileDialogAnswer ShowFileDialog(QWidget* parent, const FileDialogRequest& reques
         dialog.selectNameFilter(filters.at(static_cast<qsizetype>(request.SelectedFilter)));
     }
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+    if (!request.InitialFileName.empty()) {
+        dialog.selectFile(QString::fromStdString(request.InitialFileName));
+    }
 
     if (dialog.exec() != QDialog::Accepted) {
         return FileDialogAnswer{FileDialogOutcome::Cancelled, {}};

@@ -4,12 +4,14 @@
 #include "common/MessageText.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/BusyIndicatorRelay.h"
+#include "platform/Files.h"
 #include "platform/Twips.h"
 #include "platform/qt/QImageCanvas.h"
 #include "platform/qt/QtAnimationControl.h"
 #include "platform/qt/QtAnimationPlayer.h"
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtClickTimer.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtProgressBar.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtText.h"
@@ -21,6 +23,7 @@
 #include "ui/forms/FrameStore.h"
 #include "ui/forms/MainWindowMenus.h"
 #include "ui/forms/NewDesignWizardForms.h"
+#include "ui/forms/PrinterChoiceForm.h"
 #include "ui/forms/frmCentreFillDisplay.h"
 #include "ui/forms/frmSilly.h"
 
@@ -127,6 +130,9 @@ constexpr int PaverLabelHeight = 18;
 constexpr int ProgressFrameWidth = 92;
 
 // The smallest window the drawing can use, as the program has always asked for.
+// Made by tools/make_resources.py.
+constexpr std::string_view GeneralPictureName = "Images/PrintBanner.bmp";
+
 constexpr int StartWidth = 808;
 constexpr int StartHeight = 578;
 
@@ -161,10 +167,13 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
     Wizard = std::make_unique<NewDesignWizardForms>(TheGlobals, *this, this);
     BoundaryDialogs = std::make_unique<BoundarySizeDialogForms>(TheGlobals.CurrentProblem,
                                                                 TheGlobals.ThePlatform.TheDialogs, this);
+    ThePrinters = std::make_unique<platform::qt::QtPrinters>();
+    PrinterSelect =
+        std::make_unique<PrinterChoiceForm>(*ThePrinters, TheGlobals.ThePlatform.TheDialogs, this);
     TheCommands = std::make_unique<MainWindowCommands>(
-        TheGlobals,
-        MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar, *FillDisplay,
-                        *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer, *BoundaryDialogs});
+        TheGlobals, MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar,
+                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer,
+                                    *BoundaryDialogs, *ThePrinters, *PrinterSelect});
     TheGlobals.FileHandler.AttachView(this);
     WireEvents();
     // The core's long operations show their busy signal in this window's status panel, from the
@@ -195,6 +204,7 @@ frmKVX8::~frmKVX8()
     // The commands reach the wizard, the fill window and the controls; they go first.
     TheCommands.reset();
     BoundaryDialogs.reset();
+    PrinterSelect.reset();
     Wizard.reset();
     FillDisplay.reset();
 }
@@ -241,9 +251,13 @@ void frmKVX8::BuildControls()
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setGeometry(1, StartHeight - ProgressBarHeight - 22, StartWidth - 2, ProgressBarHeight);
 
-    auto* generalPicture = new QLabel(inside);
-    generalPicture->setObjectName(QStringLiteral("GeneralPictureBox"));
-    generalPicture->hide();
+    // The picture a printed summary shows at its top; never shown in the window.
+    GeneralPicture = new QLabel(inside);
+    GeneralPicture->setObjectName(QStringLiteral("GeneralPictureBox"));
+    GeneralPicture->hide();
+    GeneralPictureFile =
+        platform::JoinPath(TheGlobals.ThePlatform.TheFiles.ProgramFolder(), std::string(GeneralPictureName));
+    GeneralPicture->setPixmap(QPixmap(ToQString(GeneralPictureFile)));
 
     PostFormLoadTimer = new QTimer(this);
     PostFormLoadTimer->setObjectName(QStringLiteral("PostFormLoadTimer"));
@@ -578,6 +592,12 @@ void frmKVX8::SetMenuChecked(MenuItem item, bool checked)
     QAction* action = Menus->Action(item);
     action->setCheckable(true);
     action->setChecked(checked);
+}
+
+PictureBoxContents frmKVX8::GeneralPictureBox() const
+{
+    const QPixmap shown = GeneralPicture->pixmap();
+    return PictureBoxContents{GeneralPictureFile, shown.isNull() ? 0 : shown.width()};
 }
 
 bool frmKVX8::IsMenuChecked(MenuItem item) const

@@ -14,6 +14,7 @@
 #include <vector>
 
 class BoundarySizeDialogForms;
+class PrinterChoiceForm;
 class ClassStatusDisplay;
 class DrawingSurfaceEvents;
 class FrameStore;
@@ -38,6 +39,7 @@ class QtAnimationControl;
 class QtAnimationPlayer;
 class QtBusyIndicator;
 class QtClickTimer;
+class QtPrinters;
 class QtProgressBar;
 class QtWindowPlacement;
 } // namespace qt
@@ -67,6 +69,7 @@ public:
     frmCentreFillDisplay& FillWindow() { return *FillDisplay; }
     NewDesignWizardForms& WizardForms() { return *Wizard; }
     BoundarySizeDialogForms& BoundaryDialogForms() { return *BoundaryDialogs; }
+    PrinterChoiceForm& PrinterChoiceForms() { return *PrinterSelect; }
 
     // True once the program was ended; the window then closes without a question.
     bool HasEnded() const { return Ended; }
@@ -91,6 +94,7 @@ public:
     void SetMenuArrayEnabled(MenuArray array, int16_t index, bool enabled) override;
     void PopupMenu(MenuItem popup) override;
     void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override;
+    PictureBoxContents GeneralPictureBox() const override;
     void SetmnuFilenameListCaption(int16_t index, const std::string& caption) override;
     void SetmnuFilenameListEnabled(int16_t index, bool enabled) override;
     bool IsMinimised() const override;
@@ -183,6 +187,8 @@ private:
     platform::qt::QtProgressBar* ProgressBar = nullptr;
     QTimer* PostFormLoadTimer = nullptr;
     QTimer* tmrMouse = nullptr;
+    QLabel* GeneralPicture = nullptr;
+    std::string GeneralPictureFile;
 
     std::unique_ptr<platform::qt::QtAnimationPlayer> ProgressDisplayPlayer;
     std::unique_ptr<platform::qt::QtBusyIndicator> Hourglass;
@@ -192,6 +198,8 @@ private:
     std::unique_ptr<frmCentreFillDisplay> FillDisplay;
     std::unique_ptr<NewDesignWizardForms> Wizard;
     std::unique_ptr<BoundarySizeDialogForms> BoundaryDialogs;
+    std::unique_ptr<platform::qt::QtPrinters> ThePrinters;
+    std::unique_ptr<PrinterChoiceForm> PrinterSelect;
     std::unique_ptr<MainWindowCommands> TheCommands;
     // The platform's busy signal while it points at this window's status panel.
     platform::BusyIndicatorRelay* BusyRelay = nullptr;
