@@ -75,10 +75,11 @@ std::string ClassPrintHandler::GetJobNumber() const
 bool ClassPrintHandler::PrintSummaryPage()
 {
     try {
-        Printer = Printers.StartJob(PrinterDeviceName, PdfFile);
+        Printer = Printers.StartJob(RequestedDeviceName, PdfFile);
         if (!Printer) {
             return false;
         }
+        JobDeviceName = Printer->DeviceName();
         Printer->SetOrientation(platform::PageOrientation::Portrait);
         Printer->SetFontSize(10);
         CurrentX = 0.0;
@@ -333,7 +334,7 @@ void ClassPrintHandler::ReportPrintSent()
 {
     RestoreWindowInput();
     platform::ShowProgramMessage(G.ThePlatform.TheDialogs,
-                                 "Design details have been sent to your printer (" + PrinterDeviceName + ")",
+                                 "Design details have been sent to your printer (" + JobDeviceName + ")",
                                  platform::MessageIcon::Exclamation, platform::MessageButtons::OK);
 }
 
@@ -370,9 +371,8 @@ std::string ClassPrintHandler::GetPageHeader()
 
 void ClassPrintHandler::SelectPrinterByDeviceName(const std::string& name)
 {
-    const std::vector<std::string> names = Printers.DeviceNames();
-    PrinterDeviceName =
-        std::find(names.begin(), names.end(), name) != names.end() ? name : Printers.CurrentDeviceName();
+    // The platform puts a job for a name it does not list on the current printer.
+    RequestedDeviceName = name;
 }
 
 void ClassPrintHandler::Print(const std::string& text)

@@ -17,9 +17,9 @@ class Printers;
 // calibration shapes) and a landscape plan of the layout drawn to scale with each paver's key letter,
 // the polygon and the circles. One handler serves one Print command.
 //
-// Text goes down the page as the old Print statement put it: at a print position that each piece of
-// text moves on, a TAB taking it to the next print zone of 14 average character widths, and every
-// line break and the end of every Print starting a new line one text height lower at the left edge.
+// Text goes down the page line by line from a print position that each piece of text moves on: a TAB
+// takes it to the next print zone of 14 average character widths, and every line break and the end
+// of every printed line start a new line one text height lower at the left edge.
 class ClassPrintHandler
 {
 public:
@@ -76,7 +76,7 @@ private:
     std::string GetPageHeader();
     void SelectPrinterByDeviceName(const std::string& name);
 
-    // The old Print statement: the text at the print position, then a new line.
+    // The text at the print position, then a new line.
     void Print(const std::string& text);
     void PrintAt(double x, double y, const std::string& text);
     // A square of 2 mm round a printed point.
@@ -90,8 +90,10 @@ private:
 
     // The job under way; none before PrintPatio starts it.
     std::unique_ptr<platform::Printer> Printer;
-    // The printer the job goes to: the selected one when it is listed, the current one otherwise.
-    std::string PrinterDeviceName;
+    // The printer asked for, and the one the job went to: the current printer when the one asked for
+    // is not listed.
+    std::string RequestedDeviceName;
+    std::string JobDeviceName;
     int16_t PageNumber = 1;
     bool PrintUserDefinedPavers = true;
     std::string SelectedPrinterDeviceName;

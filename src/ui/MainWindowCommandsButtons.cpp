@@ -235,7 +235,8 @@ void MainWindowCommands::cmdButtonPrint_Click()
         Parts.PrinterSelect.frmPrinterSelect().Initialise(G.PrinterDeviceName);
         Parts.PrinterSelect.ShowPrinterSelect();
         const PrinterSelectDialog& choice = Parts.PrinterSelect.frmPrinterSelect();
-        if (!choice.CancelStatus()) {
+        // Only a confirmed choice prints: a showing that ended any other way prints nothing.
+        if (choice.PrintStatus()) {
             G.PrinterDeviceName = choice.SelectedPrinterDeviceName();
             printing.SetSelectedPrinterDeviceName(G.PrinterDeviceName);
             if (G.PrinterDeviceName != platform::Printers::PdfFileEntry || ChoosePdfFile(printing)) {

@@ -29,6 +29,7 @@ using platform::MessageIcon;
 using platform::PageOrientation;
 using platform::headless::RecordedPrintJob;
 using platform::headless::RecordingPage;
+using platform::headless::RecordingPrinter;
 using platform::headless::RecordingPrinters;
 using support::Highlighted;
 using support::MainWindowWorld;
@@ -58,16 +59,6 @@ std::vector<std::string> PageEntries(const RecordedPrintJob& job, std::size_t pa
         }
     }
     return page < pages.size() ? pages[page] : std::vector<std::string>{};
-}
-
-bool IsDrawing(const std::string& entry)
-{
-    for (const char* kind : {"text ", "line ", "box ", "circle ", "picture "}) {
-        if (entry.rfind(kind, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The plan's figures below its header, from the font set for the key letters on.
@@ -460,7 +451,7 @@ TEST(ClassPrintHandlerTest, TheJobGoesToTheListedPrinterChosenOrElseToTheCurrent
                                     MessageIcon::Exclamation, MessageButtons::OK, MessageAnswer::OK);
         p.Print(c.Chosen);
         ASSERT_EQ(p.Printers.Jobs.size(), 1U);
-        EXPECT_EQ(p.Job().RequestedDeviceName, c.Device);
+        EXPECT_EQ(p.Job().RequestedDeviceName, c.Chosen);
         EXPECT_EQ(p.Job().DeviceName, c.Device);
         EXPECT_EQ(p.Job().PdfFile, "/home/tessaly/Patio.pdf");
         EXPECT_EQ(p.Handler.GetSelectedPrinterDeviceName(), c.Chosen);
@@ -536,7 +527,8 @@ TEST(ClassPrintHandlerTest, AFailingPrinterThrowsTheJobAwayOnEitherPage)
         ASSERT_EQ(p.Printers.Jobs.size(), 1U);
         for (std::size_t page = 0; page < 2; ++page) {
             const std::vector<std::string> entries = PageEntries(p.Job(), page);
-            const int drawings = static_cast<int>(std::count_if(entries.begin(), entries.end(), IsDrawing));
+            const int drawings = static_cast<int>(
+                std::count_if(entries.begin(), entries.end(), RecordingPrinter::IsDrawingEntry));
             summaryDrawings = page == 0 ? drawings : summaryDrawings;
             allDrawings += drawings;
         }

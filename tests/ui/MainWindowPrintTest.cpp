@@ -116,13 +116,12 @@ TEST_F(MainWindowPrintTest, ThePdfEntryAsksForAFileNamedAfterTheDesignAndWritesT
     struct Case
     {
         const char* Name;
-        std::string DesignFile; // empty: never saved
+        std::string SavedAs; // empty: never saved; else a name in the program folder
         std::string Offered;
-        std::string OfferedFolder;
     };
     const std::vector<Case> cases = {
-        {"a new design", "", "Tessaly design.pdf", ""},
-        {"a saved design", "/tmp/designs/Back garden.kvx", "Back garden.pdf", "/tmp/designs"},
+        {"a new design", "", "Tessaly design.pdf"},
+        {"a saved design", "Back garden.kvx", "Back garden.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -131,8 +130,9 @@ TEST_F(MainWindowPrintTest, ThePdfEntryAsksForAFileNamedAfterTheDesignAndWritesT
         ASSERT_TRUE(world.NewDesign(FamilyEssolt, {1}, 3100, 3100));
         world.World.TheSolution.AddNewPaver(0, 0, 300, 300);
         world.World.TheSolution.setState(SolutionStateSolved);
-        if (!c.DesignFile.empty()) {
-            ASSERT_EQ(world.World.FileHandler.FileOpenWithGivenFilename(c.DesignFile), FileResultNotFound);
+        if (!c.SavedAs.empty()) {
+            world.Headless.Dialogs.ChooseFile(world.ProgramPath(c.SavedAs));
+            ASSERT_EQ(world.World.FileHandler.FileSaveAs(), FileResultSaved);
         }
         world.World.PrinterJobNumber = 7;
         world.PrinterSelect.ExpectShowing(ScriptedPrinterChoice::PickAndPrint("PDF file"));
@@ -142,11 +142,11 @@ TEST_F(MainWindowPrintTest, ThePdfEntryAsksForAFileNamedAfterTheDesignAndWritesT
         world.Commands.cmdButtonPrint_Click();
 
         EXPECT_TRUE(world.Headless.Dialogs.AllMet());
-        ASSERT_EQ(world.Headless.Dialogs.FileDialogsShown().size(), 1U);
-        const platform::FileDialogRequest& asked = world.Headless.Dialogs.FileDialogsShown().front().Request;
-        if (c.DesignFile.empty()) {
-            EXPECT_EQ(asked.InitialFileName, c.Offered);
-        }
+        const auto& dialogs = world.Headless.Dialogs.FileDialogsShown();
+        ASSERT_FALSE(dialogs.empty());
+        const platform::FileDialogRequest& asked = dialogs.back().Request;
+        EXPECT_EQ(asked.InitialFileName, c.Offered);
+        EXPECT_EQ(asked.InitialFolder, c.SavedAs.empty() ? std::string() : world.Program.Path().string());
         EXPECT_EQ(asked.DefaultExtension, "pdf");
         ASSERT_EQ(world.Printers.Jobs.size(), 1U);
         EXPECT_EQ(world.Printers.Jobs.front().PdfFile, "/tmp/plans/plan.pdf");
@@ -178,9 +178,7 @@ TEST_F(MainWindowPrintTest, AJobThatFailsOnEitherPageIsThrownAwayWithTheErrorAnd
         if (entry == "newpage") {
             break;
         }
-        for (const char* drawing : {"text ", "line ", "box ", "circle ", "picture "}) {
-            summaryDrawings += entry.starts_with(drawing) ? 1 : 0;
-        }
+        summaryDrawings += platform::headless::RecordingPrinter::IsDrawingEntry(entry) ? 1 : 0;
     }
     ASSERT_GT(summaryDrawings, 0);
     w.World.PrinterJobNumber = 41;

@@ -105,6 +105,16 @@ void RecordingPrinter::Draw(const std::string& entry)
     Job.Entries.push_back(entry);
 }
 
+bool RecordingPrinter::IsDrawingEntry(const std::string& entry)
+{
+    for (const char* kind : {"text ", "line ", "box ", "circle ", "picture "}) {
+        if (entry.starts_with(kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RecordingPrinter::DrawText(double x, double y, const std::string& text)
 {
     Draw("text " + Point(x, y) + " " + text);

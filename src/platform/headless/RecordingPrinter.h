@@ -75,7 +75,8 @@ public:
     void KillDoc() override;
 
     // Drawing calls so far, the failing one included.
-    int DrawingCalls() const { return Drawings; }
+    // Whether a recorded entry draws on the page (text, a line, a box, a circle, a picture).
+    static bool IsDrawingEntry(const std::string& entry);
 
 private:
     bool IsLandscape() const { return Orientation == PageOrientation::Landscape; }

@@ -36,8 +36,8 @@ int32_t MillimetresToTwips(double millimetres)
 
 QtPrinter::QtPrinter() : Device(QPrinter::HighResolution), Font(QStringLiteral("Arial"))
 {
-    // The pages were laid out for Arial's widths: the longest summary line only fits the page in a
-    // face of those metrics (Liberation Sans stands in where Arial is not installed).
+    // The summary's longest line fits an A4 page only in a face as narrow as Arial (Liberation Sans,
+    // of the same widths, stands in where Arial is not installed).
     Font.setStyleHint(QFont::SansSerif);
     Font.setPointSizeF(10.0);
 }

@@ -129,10 +129,10 @@ constexpr int ProgressBarHeight = 18;
 constexpr int PaverLabelHeight = 18;
 constexpr int ProgressFrameWidth = 92;
 
-// The smallest window the drawing can use, as the program has always asked for.
-// Made by tools/make_resources.py.
+// The picture at the top of a printed summary, made by tools/make_resources.py.
 constexpr std::string_view GeneralPictureName = "Images/PrintBanner.bmp";
 
+// The smallest window the drawing can use, as the program has always asked for.
 constexpr int StartWidth = 808;
 constexpr int StartHeight = 578;
 
