@@ -38,6 +38,8 @@ public:
     bool ThinClientMode = false;
     double PrinterJobNumber = 0.0;
     std::string PrinterDeviceName;
+    // The main help page, named at start-up.
+    std::string HelpFile;
 
     ClassPaverColour PaverColour;
     ClassTheProblem CurrentProblem;

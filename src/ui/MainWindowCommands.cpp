@@ -8,7 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "ui/ClassContextMenu.h"
+#include "ui/ClassHelpHandler.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/ColourKeyWindow.h"
 #include "ui/MainWindowView.h"
 #include "ui/StatusPanelView.h"
 
@@ -191,6 +193,7 @@ void MainWindowCommands::Form_Load()
     if (ClassFileHandler::FileExists(platform::JoinPath(G.ThePlatform.TheFiles.ProgramFolder(), "TC.T"))) {
         G.ThinClientMode = true;
     }
+    G.HelpFile = ClassHelpHandler(G, Parts.Help).GetMainApplicationHelpPath();
 
     G.TheDisplay.AttachWindow(&Parts.Window);
     if (!G.TheDisplay.MinScreenResolutionOk()) {
@@ -287,6 +290,9 @@ void MainWindowCommands::LeaveTheProgram()
                                        G.ThePlatform.Random, G.TheSolution, G.FileHandler, G.PrinterJobNumber,
                                        G.PrinterDeviceName);
         settings.SaveState();
+    }
+    if (Parts.ColourKey.IsOpen()) {
+        Parts.ColourKey.Close();
     }
     if (G.CommandLine.isHWZ6Active()) {
         G.Semaphores.ApplicationExit();

@@ -11,6 +11,8 @@
 
 class BoundarySizeDialogs;
 class ClassPrintHandler;
+class ColourKeyWindow;
+class InformationWindows;
 class PrinterChoice;
 class CentreFillWindow;
 class CentreFillWindowControl;
@@ -26,6 +28,7 @@ enum class MessageIcon;
 class AnimationPlayer;
 class BusyIndicator;
 class ClickTimer;
+class HelpViewer;
 class Printers;
 class ProgressBar;
 class SettingsStore;
@@ -50,7 +53,10 @@ struct MainWindowParts
     platform::ClickTimer& MouseTimer; // tmrMouse, the drawing surface's click timer
     BoundarySizeDialogs& BoundaryDialogs;
     platform::Printers& ThePrinters;
-    PrinterChoice& PrinterSelect; // frmPrinterSelect
+    PrinterChoice& PrinterSelect;    // frmPrinterSelect
+    ColourKeyWindow& ColourKey;      // frmPaverColorCode
+    InformationWindows& Information; // frmAboutKVX and frmEstimatedSizeExplanation
+    platform::HelpViewer& Help;
 };
 
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
@@ -94,6 +100,9 @@ public:
     void mnuEditUndo_Click();
     void mnuTools_Click();
     void mnuExportToHollvane_Click();
+    void mnuInvokeHTMLHelp_Click();
+    void mnuAbout_Click();
+    void ShowBoundaryHelp();
 
     FileResult SaveDesign();
     FileResult SaveDesignAs();
@@ -120,6 +129,7 @@ public:
     void mnuToolsOverlapDeleteFront_Click();
     void mnuOptionPerimeterShow_Click();
     void mnuToolsUseThinClientMode_Click();
+    void mnuToolsShowColorCode_Click();
     void mnuHideUserDefPerimeterHeader_Click();
     void mnuHideUserDefPerimeterHide_Click();
     void mnuHideUserDefPerimeterHideGrid_Click();
@@ -141,6 +151,9 @@ public:
     void mnuCircleEdit_EditDiameter_Click();
     void mnuCircleEdit_Replace_Click();
     void mnuCircleEdit_Remove_Click();
+    void mnuPerimeterMenu_Help_Click();
+    void mnuBoundaryEdit_Help_Click();
+    void mnuCircleEdit_Help_Click();
 
     // The drawing surface and its click timer: every event goes to the mouse handler unchanged.
     void FrameStore_Click();

@@ -300,3 +300,20 @@ void MainWindowCommands::mnuCircleEdit_Remove_Click()
         });
     });
 }
+
+// ---- help --------------------------------------------------------------------------------------
+
+void MainWindowCommands::mnuPerimeterMenu_Help_Click()
+{
+    ShowBoundaryHelp();
+}
+
+void MainWindowCommands::mnuBoundaryEdit_Help_Click()
+{
+    ShowBoundaryHelp();
+}
+
+void MainWindowCommands::mnuCircleEdit_Help_Click()
+{
+    ShowBoundaryHelp();
+}

@@ -17,6 +17,7 @@
 #include "platform/Printer.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/InformationWindows.h"
 #include "ui/MainWindowView.h"
 #include "ui/PrinterChoice.h"
 #include "ui/PrinterSelectDialog.h"
@@ -273,7 +274,9 @@ bool MainWindowCommands::ChoosePdfFile(ClassPrintHandler& printing)
 
 void MainWindowCommands::cmdQuestionSizeEstimate_Click()
 {
-    // The size explanation window is not part of this program yet.
+    if (G.ThePerimeter.getState() == PerimeterBuilt) {
+        Parts.Information.ShowEstimatedSizeExplanation();
+    }
 }
 
 void MainWindowCommands::lblStatusPaver_Click(int16_t Index)

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/ColourKeyWindow.h"
 #include "ui/MainWindowView.h"
 
 #include <string>
@@ -400,6 +401,17 @@ void MainWindowCommands::mnuToolsUseThinClientMode_Click()
     const bool thinClient = !Parts.Window.IsMenuChecked(MenuItem::mnuToolsUseThinClientMode);
     Parts.Window.SetMenuChecked(MenuItem::mnuToolsUseThinClientMode, thinClient);
     G.ThinClientMode = thinClient;
+}
+
+void MainWindowCommands::mnuToolsShowColorCode_Click()
+{
+    // Back where the user left it, when it has been anywhere yet.
+    const int32_t left = G.TheSolution.GetColorKeyWindowCoordleft();
+    if (left != 0) {
+        Parts.ColourKey.ShowAt(left, G.TheSolution.GetColorKeyWindowCoordTop());
+    } else {
+        Parts.ColourKey.Show();
+    }
 }
 
 // ---- the deselected-area popup -----------------------------------------------------------------

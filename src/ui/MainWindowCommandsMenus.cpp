@@ -8,7 +8,9 @@
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
 #include "ui/ClassContextMenu.h"
+#include "ui/ClassHelpHandler.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/InformationWindows.h"
 #include "ui/MainWindowView.h"
 
 #include <string>
@@ -225,6 +227,29 @@ void MainWindowCommands::mnuEditUndo_Click()
     if (!WizardRunning) {
         G.ButtonHandler.SelectivelyEnableMainWindowButtons();
     }
+}
+
+// ---- Help --------------------------------------------------------------------------------------
+
+void MainWindowCommands::mnuInvokeHTMLHelp_Click()
+{
+    ClassHelpHandler help(G, Parts.Help);
+    if (!help.DisplayMainHelp()) {
+        Tell(std::string(ClassHelpHandler::HelpUnavailableText), MessageIcon::Critical);
+    }
+}
+
+void MainWindowCommands::ShowBoundaryHelp()
+{
+    ClassHelpHandler help(G, Parts.Help);
+    if (!help.DisplayBoundaryHelp()) {
+        Tell(std::string(ClassHelpHandler::HelpUnavailableText), MessageIcon::Critical);
+    }
+}
+
+void MainWindowCommands::mnuAbout_Click()
+{
+    Parts.Information.ShowAbout();
 }
 
 // ---- the export for the sibling program ---------------------------------------------------------

@@ -14,10 +14,13 @@
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
 #include "platform/headless/RecordingAnimationPlayer.h"
+#include "platform/headless/RecordingHelpViewer.h"
 #include "platform/headless/RecordingPrinter.h"
 #include "platform/headless/RecordingProgressBar.h"
 #include "support/CentreFillWorld.h"
 #include "support/Designs.h"
+#include "support/RecordingColourKeyWindow.h"
+#include "support/RecordingInformationWindows.h"
 #include "support/RecordingMainWindow.h"
 #include "support/RecordingProgressWindow.h"
 #include "support/RecordingStatusPanel.h"
@@ -109,9 +112,13 @@ public:
     ScriptedBoundaryDialogs BoundaryDialogs{World.CurrentProblem, Headless.Dialogs};
     platform::headless::RecordingPrinters Printers;
     ScriptedPrinterChoice PrinterSelect{Printers, Headless.Dialogs};
-    MainWindowCommands Commands{World, MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow,
-                                                       FillWindow, Wizard, Settings, Placement, MouseTimer,
-                                                       BoundaryDialogs, Printers, PrinterSelect}};
+    RecordingColourKeyWindow ColourKey;
+    RecordingInformationWindows Information{&World};
+    platform::headless::RecordingHelpViewer Help;
+    MainWindowCommands Commands{World,
+                                MainWindowParts{Window, Panel, Player, Pointer, Bar, FillWindow, FillWindow,
+                                                Wizard, Settings, Placement, MouseTimer, BoundaryDialogs,
+                                                Printers, PrinterSelect, ColourKey, Information, Help}};
 
 private:
     std::size_t TextsTaken = 0;

@@ -9,8 +9,10 @@
 #include "platform/qt/QImageCanvas.h"
 #include "platform/qt/QtAnimationControl.h"
 #include "platform/qt/QtAnimationPlayer.h"
+#include "platform/qt/QtBrowserLinks.h"
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtClickTimer.h"
+#include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtProgressBar.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -20,7 +22,9 @@
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/BoundarySizeDialogForms.h"
+#include "ui/forms/ColourKeyWindowForm.h"
 #include "ui/forms/FrameStore.h"
+#include "ui/forms/InformationWindowsForm.h"
 #include "ui/forms/MainWindowMenus.h"
 #include "ui/forms/NewDesignWizardForms.h"
 #include "ui/forms/PrinterChoiceForm.h"
@@ -168,12 +172,17 @@ frmKVX8::frmKVX8(Globals& globals, std::unique_ptr<platform::SettingsStore> ownS
     BoundaryDialogs = std::make_unique<BoundarySizeDialogForms>(TheGlobals.CurrentProblem,
                                                                 TheGlobals.ThePlatform.TheDialogs, this);
     ThePrinters = std::make_unique<platform::qt::QtPrinters>();
+    Links = std::make_unique<platform::qt::QtBrowserLinks>();
+    HelpWindow = std::make_unique<platform::qt::QtHelpViewer>(this, Links.get());
+    ColourKey = std::make_unique<ColourKeyWindowForm>(TheGlobals, this);
+    Information = std::make_unique<InformationWindowsForm>(TheGlobals, *Links, this);
     PrinterSelect =
         std::make_unique<PrinterChoiceForm>(*ThePrinters, TheGlobals.ThePlatform.TheDialogs, this);
     TheCommands = std::make_unique<MainWindowCommands>(
-        TheGlobals, MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar,
-                                    *FillDisplay, *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer,
-                                    *BoundaryDialogs, *ThePrinters, *PrinterSelect});
+        TheGlobals,
+        MainWindowParts{*this, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar, *FillDisplay,
+                        *FillDisplay, *Wizard, Settings, *Placement, *MouseTimer, *BoundaryDialogs,
+                        *ThePrinters, *PrinterSelect, *ColourKey, *Information, *HelpWindow});
     TheGlobals.FileHandler.AttachView(this);
     WireEvents();
     // The core's long operations show their busy signal in this window's status panel, from the
@@ -205,6 +214,9 @@ frmKVX8::~frmKVX8()
     TheCommands.reset();
     BoundaryDialogs.reset();
     PrinterSelect.reset();
+    Information.reset();
+    ColourKey.reset();
+    HelpWindow.reset();
     Wizard.reset();
     FillDisplay.reset();
 }
@@ -405,6 +417,12 @@ void frmKVX8::WirePopupsAndTools()
     switched(Menus->mnuOptionPerimeterShow, &MainWindowCommands::mnuOptionPerimeterShow_Click);
     switched(Menus->mnuToolsUseThinClientMode, &MainWindowCommands::mnuToolsUseThinClientMode_Click);
     WireChosen(Menus->mnuExportToHollvane, &MainWindowCommands::mnuExportToHollvane_Click);
+    WireChosen(Menus->mnuToolsShowColorCode, &MainWindowCommands::mnuToolsShowColorCode_Click);
+    chosenByName("mnuInvokeHTMLHelp", &MainWindowCommands::mnuInvokeHTMLHelp_Click);
+    chosenByName("mnuAbout", &MainWindowCommands::mnuAbout_Click);
+    chosenByName("mnuPerimeterMenu_Help", &MainWindowCommands::mnuPerimeterMenu_Help_Click);
+    chosenByName("mnuBoundaryEdit_Help", &MainWindowCommands::mnuBoundaryEdit_Help_Click);
+    chosenByName("mnuCircleEdit_Help", &MainWindowCommands::mnuCircleEdit_Help_Click);
 
     chosenByName("mnuHideUserDefPerimeterHeader", &MainWindowCommands::mnuHideUserDefPerimeterHeader_Click);
     WireChosen(Menus->mnuHideUserDefPerimeterHide, &MainWindowCommands::mnuHideUserDefPerimeterHide_Click);

@@ -14,6 +14,8 @@
 #include <vector>
 
 class BoundarySizeDialogForms;
+class ColourKeyWindowForm;
+class InformationWindowsForm;
 class PrinterChoiceForm;
 class ClassStatusDisplay;
 class DrawingSurfaceEvents;
@@ -39,6 +41,8 @@ class QtAnimationControl;
 class QtAnimationPlayer;
 class QtBusyIndicator;
 class QtClickTimer;
+class QtBrowserLinks;
+class QtHelpViewer;
 class QtPrinters;
 class QtProgressBar;
 class QtWindowPlacement;
@@ -70,6 +74,9 @@ public:
     NewDesignWizardForms& WizardForms() { return *Wizard; }
     BoundarySizeDialogForms& BoundaryDialogForms() { return *BoundaryDialogs; }
     PrinterChoiceForm& PrinterChoiceForms() { return *PrinterSelect; }
+    ColourKeyWindowForm& ColourKeyForm() { return *ColourKey; }
+    InformationWindowsForm& InformationForms() { return *Information; }
+    platform::qt::QtHelpViewer& HelpViewer() { return *HelpWindow; }
 
     // True once the program was ended; the window then closes without a question.
     bool HasEnded() const { return Ended; }
@@ -200,6 +207,10 @@ private:
     std::unique_ptr<BoundarySizeDialogForms> BoundaryDialogs;
     std::unique_ptr<platform::qt::QtPrinters> ThePrinters;
     std::unique_ptr<PrinterChoiceForm> PrinterSelect;
+    std::unique_ptr<platform::qt::QtBrowserLinks> Links;
+    std::unique_ptr<platform::qt::QtHelpViewer> HelpWindow;
+    std::unique_ptr<ColourKeyWindowForm> ColourKey;
+    std::unique_ptr<InformationWindowsForm> Information;
     std::unique_ptr<MainWindowCommands> TheCommands;
     // The platform's busy signal while it points at this window's status panel.
     platform::BusyIndicatorRelay* BusyRelay = nullptr;

@@ -1,0 +1,42 @@
+#include "ui/ClassHelpHandler.h"
+
+#include "app/Globals.h"
+#include "platform/Files.h"
+#include "platform/HelpViewer.h"
+
+#include <utility>
+
+ClassHelpHandler::ClassHelpHandler(std::string programFolder, platform::HelpViewer& viewer)
+    : ProgramFolder(std::move(programFolder)), Viewer(viewer)
+{
+}
+
+ClassHelpHandler::ClassHelpHandler(const Globals& globals, platform::HelpViewer& viewer)
+    : ClassHelpHandler(globals.ThePlatform.TheFiles.ProgramFolder(), viewer)
+{
+}
+
+bool ClassHelpHandler::DisplayMainHelp()
+{
+    return Viewer.ShowHelpPage(GetMainApplicationHelpPath());
+}
+
+bool ClassHelpHandler::DisplayBoundaryHelp()
+{
+    return Viewer.ShowHelpPage(GetBoundaryApplicationHelpPath());
+}
+
+std::string ClassHelpHandler::GetMainApplicationHelpPath() const
+{
+    return HelpPage("kvx8.html");
+}
+
+std::string ClassHelpHandler::GetBoundaryApplicationHelpPath() const
+{
+    return HelpPage("kvx8Boundary.html");
+}
+
+std::string ClassHelpHandler::HelpPage(const char* name) const
+{
+    return platform::JoinPath(platform::JoinPath(ProgramFolder, "help"), name);
+}
