@@ -947,21 +947,28 @@ void ClassTheSolution::GiveEventLoopATurn()
 
 void ClassTheSolution::DrawSolution()
 {
-    if (TheDisplay == nullptr) {
-        return;
+    DrawSolutionFrom(0);
+}
+
+std::size_t ClassTheSolution::DrawSolutionFrom(std::size_t first)
+{
+    if (TheDisplay == nullptr || first > PaverList.size()) {
+        return PaverList.size();
     }
     const int32_t family = CurrentProblem.GetFamily();
-    for (const PaverRecord& record : PaverList) {
-        if (record.PerimState != PaverKindField) {
+    for (auto record = PaverList.begin() + static_cast<std::ptrdiff_t>(first); record != PaverList.end();
+         ++record) {
+        if (record->PerimState != PaverKindField) {
             continue;
         }
         // Each block sets its own colour: the surface keeps whatever the block before it left there.
-        SetColourOfPaver(record, family);
-        TheDisplay->DrawRawBlock(record.X, record.Y, record.Width, record.Height);
+        SetColourOfPaver(*record, family);
+        TheDisplay->DrawRawBlock(record->X, record->Y, record->Width, record->Height);
     }
     if (StatusRefresh) {
         StatusRefresh();
     }
+    return PaverList.size();
 }
 
 void ClassTheSolution::SetColourOfPaver(const PaverRecord& record, int32_t family)

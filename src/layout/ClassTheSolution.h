@@ -211,6 +211,7 @@ public:
     // Every field paver in list order, so a later paver shows over an earlier one, each in the colour
     // of its present and highlighted states. Other kinds are the perimeter's to draw.
     void DrawSolution() override;
+    std::size_t DrawSolutionFrom(std::size_t first) override;
 
     // The design-file reader's append. Note the order: DispState before MoveState, the reverse of
     // GetNextPaver's outputs.

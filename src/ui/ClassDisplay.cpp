@@ -218,6 +218,26 @@ void ClassDisplay::MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool D
     }
 }
 
+void ClassDisplay::DrawLayoutGrowth(std::size_t& drawnRecords)
+{
+    if (TheSolution == nullptr) {
+        return;
+    }
+    CalculateScale();
+    const std::size_t before = drawnRecords;
+    drawnRecords = TheSolution->DrawSolutionFrom(before);
+    if (drawnRecords < before) {
+        // The layout lost records since the last draw: what they covered must be drawn again.
+        MasterDisplayDraw(false, true, true, true, false);
+        return;
+    }
+    InitialiseDrawingProperties();
+    // The new pavers may have covered a boundary's line.
+    if (TheBoundary != nullptr) {
+        TheBoundary->DrawBoundary(false);
+    }
+}
+
 void ClassDisplay::DrawBackground()
 {
     const int32_t surfaceWidth = Surface.Width();

@@ -5,6 +5,7 @@
 #include "ui/ClassPaverColour.h"
 #include "ui/DisplayParticipant.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class ClassTheProblem;
@@ -68,6 +69,11 @@ public:
     // The one redraw of the surface: rescale, then the background, the perimeter, the layout and the
     // boundaries, each only when its switch is on.
     void MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor);
+    // While a Run lays its layout section by section: draws only the pavers appended since the last
+    // call (from `drawnRecords` on, which it moves on), then the boundaries over them. The grid under
+    // them is unchanged since the Run began, so the picture is what a redraw of grid, layout and
+    // boundaries would give.
+    void DrawLayoutGrowth(std::size_t& drawnRecords);
 
     void SetMouseSelectionBoxColor();
     void SetPerimeterPaverColor();

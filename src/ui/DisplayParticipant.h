@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What the display asks of the objects that draw themselves on it. The full redraw calls them in a
@@ -22,6 +23,10 @@ class SolutionDrawing
 public:
     virtual ~SolutionDrawing() = default;
     virtual void DrawSolution() = 0;
+    // Draws the pavers of the records from `first` on, the ones appended since an earlier draw, and
+    // answers how many records the layout holds. A layout that holds fewer than `first` draws
+    // nothing.
+    virtual std::size_t DrawSolutionFrom(std::size_t first) = 0;
 };
 
 // The polygon and circle boundaries. In XOR mode a second identical call erases them again, which is

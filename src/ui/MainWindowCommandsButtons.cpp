@@ -171,10 +171,11 @@ void MainWindowCommands::cmdButtonRun_Click()
         Parts.FillWindow.DisplayCenteredMessage("Working...");
     }
 
+    // Each section adds its pavers at the end of the layout; only those are drawn after it.
+    std::size_t drawnRecords = 0;
     const RunFillResult result =
-        FillLayoutSectionBySection(engine, G.CurrentProblem, solution, G.ThinClientMode, [this] {
-            G.TheDisplay.MasterDisplayDraw(false, true, true, true, false);
-        });
+        FillLayoutSectionBySection(engine, G.CurrentProblem, solution, G.ThinClientMode,
+                                   [this, &drawnRecords] { G.TheDisplay.DrawLayoutGrowth(drawnRecords); });
 
     if (result != RunFillResult::Completed) {
         // Stopped (or a grid no section can be framed for): no half layout is kept.

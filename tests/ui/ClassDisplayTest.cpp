@@ -64,6 +64,11 @@ public:
         Canvas.SetDrawMode(platform::DrawModeNotXorPen);
         Canvas.SetPenColour(0xABCDEF);
     }
+    std::size_t DrawSolutionFrom(std::size_t first) override
+    {
+        Log.Steps.push_back("solution from " + std::to_string(first));
+        return first;
+    }
 
 private:
     platform::Canvas& Canvas;
