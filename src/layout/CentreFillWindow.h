@@ -23,4 +23,8 @@ public:
     // White bold text in the middle of the drawing area, left there until the area is cleared; the
     // window's pen colour is the same afterwards.
     virtual void DisplayCenteredMessage(const std::string& Text) = 0;
+    // Whether the window shows another picture of the search now. A search changes its picture far
+    // more often than a screen can show it; a window that paces itself answers false between the
+    // frames it shows (and the search draws only when a frame is due).
+    virtual bool IsTimeForFrame() { return true; }
 };

@@ -525,6 +525,13 @@ void ClassCentreFill::Draw()
     }
 }
 
+void ClassCentreFill::DrawStep()
+{
+    if (Window != nullptr && Window->IsTimeForFrame()) {
+        Draw();
+    }
+}
+
 void ClassCentreFill::DisplayVerticeList()
 {
     BuildPendingVertices();
@@ -606,7 +613,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
                 RestorePerimeterSnapshot();
             }
             if (!ThinClient) {
-                Draw();
+                DrawStep();
             }
         } else {
             SavePaverUndoSnapshot();
@@ -635,7 +642,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
                 }
             }
             if (!ThinClient) {
-                Draw();
+                DrawStep();
             }
         }
         n = FindVerticesForSearch(onLattice);

@@ -91,6 +91,8 @@ public:
     CentreFillOutcome CentreFill();
     void TransferPatchToSolution(int32_t Offset_H, int32_t Offset_V);
     void Draw();
+    // A step of the search: drawn when the window is ready for its next frame.
+    void DrawStep();
     void SetAllowPartialSolutions() { AllowPartialSolutions = true; }
     void SetDontAllowPartialSolutions() { AllowPartialSolutions = false; }
     bool IsAllowPartialSolutions() const { return AllowPartialSolutions; }

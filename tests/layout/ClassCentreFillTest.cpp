@@ -523,6 +523,35 @@ TEST(ClassCentreFillTest, SingleOpenCellTakesOnePaverOfTheSmallestSize)
     }
 }
 
+TEST(ClassCentreFillTest, StepsAreDrawnOnlyWhenTheWindowIsReadyForAFrameButTheFinishedSectionAlways)
+{
+    // The number of drawings a fill makes with every frame due, then with none due.
+    std::vector<std::size_t> clears;
+    for (const bool due : {true, false}) {
+        FillWorld world;
+        ASSERT_TRUE(world.Define(FamilyEssolt, {1, 2}, 3000, 3000));
+        RecordingFillWindow window(244, 300);
+        window.FramesDue = due;
+        auto engine = world.MakeEngine(&window);
+        engine->BuildRegularPerimeter(4, 4);
+        EXPECT_EQ(engine->CentreFill(), CentreFillComplete);
+        EXPECT_GT(window.FramesAsked, 1) << "every step asks";
+        const platform::Colour clear = world.World.PaverColour.GetClearPaverDisplayColor();
+        std::size_t count = 0;
+        for (const DrawCall& call : window.Canvas.Calls) {
+            count += call.State.FillColour == clear ? 1 : 0;
+        }
+        clears.push_back(count);
+        // Either way the last picture is the finished section: its pavers after a clear.
+        EXPECT_EQ(window.Canvas.Calls.back().State.FillColour,
+                  world.World.PaverColour.GetNormalPaverColor(FamilyEssolt));
+    }
+    ASSERT_EQ(clears.size(), 2U);
+    EXPECT_GT(clears[0], clears[1]);
+    // Without frames: the preparation's clear, the first picture and the finished section.
+    EXPECT_EQ(clears[1], 3U);
+}
+
 TEST(ClassCentreFillTest, StopFlagSetBeforeAStepEndsTheFillThereWithoutDrawing)
 {
     FillWorld world;

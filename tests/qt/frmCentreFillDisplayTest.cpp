@@ -265,3 +265,18 @@ TEST(frmCentreFillDisplay, AMinimisedWindowStillClearsAndShowsItsMessageForWhenI
 }
 
 } // namespace
+
+namespace {
+
+TEST(frmCentreFillDisplay, ShowsAFrameOfTheSearchAtMostOnceAFrameInterval)
+{
+    FillWindowWorld w;
+    w.Window.SetFrameInterval(3'600'000);
+    EXPECT_TRUE(w.Window.IsTimeForFrame()) << "the first frame";
+    EXPECT_FALSE(w.Window.IsTimeForFrame()) << "the next frame is not due for an hour";
+    w.Window.SetFrameInterval(0);
+    EXPECT_TRUE(w.Window.IsTimeForFrame());
+    EXPECT_TRUE(w.Window.IsTimeForFrame());
+}
+
+} // namespace

@@ -38,6 +38,11 @@ public:
     int32_t ClientWidth() const override { return Width; }
     int32_t ClientHeight() const override { return Height; }
     void DisplayCenteredMessage(const std::string& Text) override { Messages.push_back(Text); }
+    bool IsTimeForFrame() override
+    {
+        ++FramesAsked;
+        return FramesDue;
+    }
 
     void Resize(int32_t width, int32_t height)
     {
@@ -51,6 +56,9 @@ public:
     int32_t Width;
     int32_t Height;
     std::vector<std::string> Messages;
+    // Whether a frame is due whenever the search asks, and how often it asked.
+    bool FramesDue = true;
+    int FramesAsked = 0;
 };
 
 // One record of a patch or of the layout as the tests compare them.

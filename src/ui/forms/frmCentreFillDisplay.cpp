@@ -208,3 +208,12 @@ void frmCentreFillDisplay::MoveToTwips(double Left, double Top)
 {
     move(platform::TwipsToPixels(Left), platform::TwipsToPixels(Top));
 }
+
+bool frmCentreFillDisplay::IsTimeForFrame()
+{
+    if (SinceLastFrame.isValid() && SinceLastFrame.elapsed() < FrameIntervalMilliseconds) {
+        return false;
+    }
+    SinceLastFrame.restart();
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "layout/CentreFillWindowControl.h"
 #include "platform/Twips.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <string>
@@ -36,6 +37,9 @@ public:
     int32_t ClientWidth() const override;
     int32_t ClientHeight() const override;
     void DisplayCenteredMessage(const std::string& strMessageText) override;
+    // A frame at most every frame interval (16 ms unless set otherwise).
+    bool IsTimeForFrame() override;
+    void SetFrameInterval(int64_t milliseconds) { FrameIntervalMilliseconds = milliseconds; }
 
     // CentreFillWindowControl
     void ShowAt(int32_t Left, int32_t Top) override;
@@ -73,4 +77,6 @@ private:
     FrameStore* Drawing = nullptr;
     QPushButton* cmdStop = nullptr;
     QTimer* CentreFillTimer = nullptr;
+    QElapsedTimer SinceLastFrame;
+    int64_t FrameIntervalMilliseconds = 16;
 };
