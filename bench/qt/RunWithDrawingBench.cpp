@@ -1,10 +1,14 @@
-// The wall time of a whole Run as the user waits for it: the real main window, offscreen, with the
-// fill drawn section by section into the progress window, the main picture redrawn after every
-// section and the event loop given its turns. A 20 m x 20 m Essolt design with all nine sizes.
+// The wall time of a whole Run as the user waits for it, beside the fill's own work: for the largest
+// design of every family (20 m x 20 m, all sizes) and a few seeds, the Run in the real main window,
+// offscreen, with the fill drawn into the progress window, the main picture drawn after every section
+// and the event loop given its turns; and the headless section-by-section fill of the same design
+// from the same random stream. It prints both and their ratio.
 //
-// Usage: tessaly_qt_bench [repetitions]   (5 when not given)
+// Usage: tessaly_qt_bench [seeds]   (3 when not given)
 
 #include "app/Globals.h"
+#include "layout/ClassCentreFill.h"
+#include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -26,11 +30,28 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int32_t DesignSideInMM = 20000;
+
+// The random stream, started afresh from a seed before each Run, so that the window and the headless
+// fill lay the same layout.
+class SeededRandom final : public platform::RandomSource
+{
+public:
+    explicit SeededRandom(platform::Clock& clock) : TheClock(clock) { Seed(1); }
+    void Seed(uint64_t seed) { Stream = std::make_unique<platform::ClockMixedRandomSource>(TheClock, seed); }
+    float NextSingle() override { return Stream->NextSingle(); }
+    void Reseed() override { Stream->Reseed(); }
+    platform::ClockMixedRandomSource* PlainStream() override { return Stream.get(); }
+
+private:
+    platform::Clock& TheClock;
+    std::unique_ptr<platform::ClockMixedRandomSource> Stream;
+};
 
 // The desktop's drawing, event loop and pointer; scripted boxes so nothing waits on a user (the advice
 // after a Run is answered as Enter would), the resources beside the bench for the animations,
@@ -39,8 +60,8 @@ struct BenchWorld
 {
     platform::headless::ScriptedDialogs Dialogs;
     platform::qt::QtEventPump Events;
-    platform::SystemClock Time;
-    platform::ClockMixedRandomSource Random{Time, 20050601};
+    platform::headless::FixedClock Time;
+    SeededRandom Random{Time};
     platform::headless::FixedFiles TheFiles;
     platform::qt::QImageCanvas Surface{800, 600};
     platform::qt::QtBusyIndicator Busy;
@@ -57,6 +78,38 @@ struct BenchWorld
     }
 };
 
+// The headless Run of the same design from the same seed: the section fill alone, nothing drawn.
+double HeadlessRunSeconds(int32_t family, uint64_t seed, int32_t& pavers)
+{
+    platform::headless::HeadlessPlatform headless;
+    SeededRandom random(headless.Time);
+    random.Seed(seed);
+    Globals world(platform::Platform{headless.Dialogs, headless.Events, headless.Time, random,
+                                     headless.TheFiles, headless.Surface, headless.Busy});
+    world.ThinClientMode = true;
+    if (!support::DefineDesign(world.CurrentProblem, family, {}, DesignSideInMM, DesignSideInMM)) {
+        return -1.0;
+    }
+    world.ThePerimeter.NewPerimeter();
+    world.TheSolution.NewSolution();
+    ClassCentreFill engine(world.ThePlatform, world.CurrentProblem, world.ThePerimeter, world.TheSolution,
+                           world.PaverColour, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const RunFillResult result =
+        FillLayoutSectionBySection(engine, world.CurrentProblem, world.TheSolution, true, nullptr);
+    const auto end = std::chrono::steady_clock::now();
+    world.TheSolution.setState(SolutionStateSolved);
+    pavers = world.TheSolution.GetNotPerimeterPaverCount();
+    return result == RunFillResult::Completed ? std::chrono::duration<double>(end - start).count() : -1.0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +118,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     BenchWorld bench;
     Globals globals(bench.Bundle());
@@ -83,40 +136,50 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<double> seconds;
-    for (int i = 0; i < repetitions; ++i) {
-        // A fresh design each time, so the Run asks no overwrite question.
-        if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM,
-                                   DesignSideInMM)) {
-            std::fprintf(stderr, "the design was refused\n");
-            return 1;
-        }
-        window.ProblemDefined();
-        QCoreApplication::processEvents();
-        if (!run->isEnabled()) {
-            std::fprintf(stderr, "Run is not enabled after the design was defined\n");
-            return 1;
-        }
+    std::printf("%-8s %12s %12s %7s  (medians of %d seeds, %d m x %d m, all sizes)\n", "family", "window ms",
+                "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
+    const ClassFamilyDetails details;
+    for (int32_t family = 0; family < FamilyCount; ++family) {
+        std::vector<double> windowSeconds;
+        std::vector<double> headlessSeconds;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            // A fresh design each time, so the Run asks no overwrite question.
+            if (!support::DefineDesign(globals.CurrentProblem, family, {}, DesignSideInMM, DesignSideInMM)) {
+                std::fprintf(stderr, "the design was refused\n");
+                return 1;
+            }
+            window.ProblemDefined();
+            QCoreApplication::processEvents();
+            if (!run->isEnabled()) {
+                std::fprintf(stderr, "Run is not enabled after the design was defined\n");
+                return 1;
+            }
+            bench.Random.Seed(static_cast<uint64_t>(seed));
+            const auto start = std::chrono::steady_clock::now();
+            run->click();
+            // The last picture reaches the screen too.
+            QCoreApplication::processEvents();
+            const auto end = std::chrono::steady_clock::now();
+            if (globals.TheSolution.getState() != SolutionStateSolved) {
+                std::fprintf(stderr, "the Run did not complete\n");
+                return 1;
+            }
+            windowSeconds.push_back(std::chrono::duration<double>(end - start).count());
 
-        const auto start = std::chrono::steady_clock::now();
-        run->click();
-        // The last picture reaches the screen too.
-        QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
-
-        if (globals.TheSolution.getState() != SolutionStateSolved) {
-            std::fprintf(stderr, "the Run did not complete\n");
-            return 1;
+            int32_t pavers = 0;
+            headlessSeconds.push_back(HeadlessRunSeconds(family, static_cast<uint64_t>(seed), pavers));
+            if (pavers != globals.TheSolution.GetNotPerimeterPaverCount()) {
+                std::fprintf(stderr, "%s seed %d: the window laid %d pavers, the headless fill %d\n",
+                             details.GetFamilyName(family).c_str(), seed,
+                             static_cast<int>(globals.TheSolution.GetNotPerimeterPaverCount()),
+                             static_cast<int>(pavers));
+            }
         }
-        seconds.push_back(std::chrono::duration<double>(end - start).count());
-        std::printf("Run %d: %.3f s, %d pavers\n", i + 1, seconds.back(),
-                    static_cast<int>(globals.TheSolution.GetNotPerimeterPaverCount()));
+        const double inWindow = Median(windowSeconds) * 1000.0;
+        const double headless = Median(headlessSeconds) * 1000.0;
+        std::printf("%-8s %12.1f %12.1f %7.2f\n", details.GetFamilyName(family).c_str(), inWindow, headless,
+                    headless > 0.0 ? inWindow / headless : 0.0);
+        std::fflush(stdout);
     }
-    std::vector<double> sorted = seconds;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
-    std::printf("Run with drawing, %d m x %d m Essolt, all nine sizes: median %.3f s of %zu\n",
-                DesignSideInMM / 1000, DesignSideInMM / 1000, median, n);
     return 0;
 }
