@@ -1095,6 +1095,26 @@ int32_t ClassTheSolution::getWHPaverCount(int16_t Width, int16_t Height) const
     }));
 }
 
+std::vector<ClassTheSolution::SizeCount> ClassTheSolution::CountFieldPaversOfEachSize() const
+{
+    // A family has a handful of sizes, so a short list searched in turn beats any map.
+    std::vector<SizeCount> counts;
+    for (const PaverRecord& r : PaverList) {
+        if (r.PerimState != PaverKindField) {
+            continue;
+        }
+        const std::pair<int16_t, int16_t> size = std::minmax(r.Width, r.Height);
+        auto found = std::find_if(counts.begin(), counts.end(),
+                                  [&size](const SizeCount& c) { return c.Size == size; });
+        if (found == counts.end()) {
+            counts.push_back(SizeCount{size, 1});
+        } else {
+            ++found->Count;
+        }
+    }
+    return counts;
+}
+
 int16_t ClassTheSolution::GetNotPerimeterPaverCount() const
 {
     if (State != SolutionStateSolved) {

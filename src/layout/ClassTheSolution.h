@@ -231,6 +231,14 @@ public:
     int16_t GetPaverCount() const;
     // Field pavers of this size in either orientation, whatever the state.
     int32_t getWHPaverCount(int16_t Width, int16_t Height) const;
+    // The field pavers of each size, either way round, in one pass: (shorter side, longer side) and
+    // the count, in the order the sizes first appear.
+    struct SizeCount
+    {
+        std::pair<int16_t, int16_t> Size;
+        int32_t Count = 0;
+    };
+    std::vector<SizeCount> CountFieldPaversOfEachSize() const;
     int16_t GetNotPerimeterPaverCount() const;
 
     // True when Count more records fit the layout; otherwise the user is told that the design is

@@ -13,12 +13,14 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgressBar.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,8 @@ bool ClassStatusDisplay::UpdateStatusDisplay()
         CaptionOnly(FormatHundredths(CurrentProblem.GetProblemHeightInMM() / 1000.0, true) + "m long"));
 
     const ClassCatalogToPatch toPatch;
+    // One pass over the layout for all the sizes: the panel is refreshed after every section of a Run.
+    const std::vector<ClassTheSolution::SizeCount> counts = TheSolution.CountFieldPaversOfEachSize();
     int16_t index = 0;
     int16_t width = 0;
     int16_t height = 0;
@@ -225,9 +229,14 @@ bool ClassStatusDisplay::UpdateStatusDisplay()
         if (status == PaverStatusUse) {
             int16_t patchWidth = width;
             int16_t patchHeight = height;
-            const int32_t count = toPatch.Catalog2Patch(family, patchWidth, patchHeight)
-                                      ? TheSolution.getWHPaverCount(patchWidth, patchHeight)
-                                      : 0;
+            int32_t count = 0;
+            if (toPatch.Catalog2Patch(family, patchWidth, patchHeight)) {
+                const std::pair<int16_t, int16_t> size = std::minmax(patchWidth, patchHeight);
+                const auto found =
+                    std::find_if(counts.begin(), counts.end(),
+                                 [&size](const ClassTheSolution::SizeCount& c) { return c.Size == size; });
+                count = found != counts.end() ? found->Count : 0;
+            }
             label.Caption = SizeText(width, height) + " x" + std::to_string(count);
             label.Enabled = true;
             label.ToolTip =
