@@ -168,6 +168,11 @@ void MainWindowCommands::DoWhileBusy(const std::function<void()>& work)
 
 void MainWindowCommands::RefreshStatusAfterDrawing()
 {
+    // A Run redraws after every section; the panel follows at the screen's pace, and the Run's end
+    // refreshes it once more.
+    if (IsYieldingOperationRunning() && !Parts.StatusPanel.IsTimeForFrame()) {
+        return;
+    }
     ClassStatusDisplay status = MakeStatusDisplay();
     status.UpdateStatusDisplay();
 }

@@ -39,6 +39,10 @@ public:
 
     virtual void ChangeLabel(StatusLabel label, const LabelChange& change) = 0;
 
+    // Whether the panel shows another state while an operation redraws again and again (a Run after
+    // each section): a panel that paces itself answers false between the frames it shows.
+    virtual bool IsTimeForFrame() { return true; }
+
     // imgStatusFamily: the picture in the file, or no picture when the path is empty.
     virtual void SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip) = 0;
 

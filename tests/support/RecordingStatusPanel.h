@@ -36,6 +36,9 @@ public:
     std::vector<bool> FileEntries;
     bool FileListBreakEnd = false;
     int Writes = 0;
+    // Whether a frame is due whenever the panel is asked, and how often it was asked.
+    bool FramesDue = true;
+    int FramesAsked = 0;
 
     const Label& operator[](StatusLabel label) { return Labels[label]; }
     const std::string& Caption(StatusLabel label) { return Labels[label].Caption; }
@@ -53,6 +56,11 @@ public:
     }
 
     void ChangeLabel(StatusLabel label, const LabelChange& change) override { Apply(Labels[label], change); }
+    bool IsTimeForFrame() override
+    {
+        ++FramesAsked;
+        return FramesDue;
+    }
     void SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip) override
     {
         ++Writes;

@@ -69,6 +69,28 @@ TEST_F(MainWindowRunTest, ACompletedRunLeavesASolvedChangedLayoutAndGivesTheAdvi
     EXPECT_EQ(w.Panel.Caption(StatusLabel::lblSizeEstimateWidthValue), "3.07m wide");
 }
 
+TEST(MainWindowRunFrames, DuringARunThePanelFollowsOnlyTheFramesItShowsAndEndsWithTheFinalCounts)
+{
+    // How often the panel was written during a Run, with every frame due and with none.
+    std::vector<int> writes;
+    for (const bool due : {true, false}) {
+        MainWindowWorld w;
+        w.Commands.Form_Load();
+        ASSERT_TRUE(w.NewDesign(FamilyEssolt, {1}, 3100, 3100));
+        w.Panel.FramesDue = due;
+        const int before = w.Panel.Writes;
+        w.Headless.Dialogs.Expect(AdviceText, MessageIcon::Information, MessageButtons::OK,
+                                  MessageAnswer::OK);
+        w.Commands.cmdButtonRun_Click();
+        writes.push_back(w.Panel.Writes - before);
+        EXPECT_GE(w.Panel.FramesAsked, 4) << "asked after each of the four sections";
+        // Either way the panel ends with the final counts.
+        ASSERT_FALSE(w.Panel.Pavers.empty());
+        EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x100");
+    }
+    EXPECT_LT(writes[1], writes[0]);
+}
+
 TEST_F(MainWindowRunTest, TheStatusPanelAfterANewDesignShowsTheGridButNoCounts)
 {
     EXPECT_EQ(w.Panel.Caption(StatusLabel::lblStatusFamily), "Essolt");

@@ -788,6 +788,16 @@ void frmKVX8::ChangeLabel(StatusLabel label, const LabelChange& change)
     Apply(*Label(label), change);
 }
 
+bool frmKVX8::IsTimeForFrame()
+{
+    constexpr int64_t FrameIntervalMilliseconds = 16;
+    if (SinceLastStatusFrame.isValid() && SinceLastStatusFrame.elapsed() < FrameIntervalMilliseconds) {
+        return false;
+    }
+    SinceLastStatusFrame.restart();
+    return true;
+}
+
 void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip)
 {
     // The panel is refreshed after every redraw, a Run's too; the picture is read from its file only

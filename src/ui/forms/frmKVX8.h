@@ -5,6 +5,7 @@
 #include "ui/StatusPanelView.h"
 #include "ui/WizardHost.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <functional>
@@ -122,6 +123,8 @@ public:
 
     // StatusPanelView
     void ChangeLabel(StatusLabel label, const LabelChange& change) override;
+    // At most one frame every 16 ms.
+    bool IsTimeForFrame() override;
     void SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip) override;
     int16_t lblStatusPaverCount() const override;
     void ChangelblStatusPaver(int16_t index, const LabelChange& change) override;
@@ -216,6 +219,7 @@ private:
     platform::BusyIndicatorRelay* BusyRelay = nullptr;
     platform::BusyIndicator* BusyTargetBefore = nullptr;
     std::string ShownThumbnailFile;
+    QElapsedTimer SinceLastStatusFrame;
 
     std::function<void()> ProgramEnder;
     std::function<void(QMenu&)> PopupRunner;
