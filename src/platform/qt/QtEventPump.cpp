@@ -6,11 +6,9 @@ namespace platform::qt {
 
 void QtEventPump::DoEvents()
 {
-    if (SinceLastTurn.isValid() && SinceLastTurn.nsecsElapsed() < TurnInterval) {
-        return;
+    if (Turns.IsDue()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    SinceLastTurn.restart();
 }
 
 } // namespace platform::qt

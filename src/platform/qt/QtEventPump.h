@@ -2,7 +2,7 @@
 
 #include "platform/EventPump.h"
 
-#include <QElapsedTimer>
+#include "platform/qt/FramePacer.h"
 
 #include <cstdint>
 
@@ -18,15 +18,14 @@ public:
     static constexpr int64_t TurnIntervalNanoseconds = 5'000'000;
 
     explicit QtEventPump(int64_t turnIntervalNanoseconds = TurnIntervalNanoseconds)
-        : TurnInterval(turnIntervalNanoseconds)
+        : Turns(turnIntervalNanoseconds)
     {
     }
 
     void DoEvents() override;
 
 private:
-    int64_t TurnInterval;
-    QElapsedTimer SinceLastTurn;
+    FramePacer Turns;
 };
 
 } // namespace platform::qt

@@ -211,9 +211,5 @@ void frmCentreFillDisplay::MoveToTwips(double Left, double Top)
 
 bool frmCentreFillDisplay::IsTimeForFrame()
 {
-    if (SinceLastFrame.isValid() && SinceLastFrame.elapsed() < FrameIntervalMilliseconds) {
-        return false;
-    }
-    SinceLastFrame.restart();
-    return true;
+    return Frames.IsDue();
 }

@@ -3,8 +3,8 @@
 #include "layout/CentreFillWindow.h"
 #include "layout/CentreFillWindowControl.h"
 #include "platform/Twips.h"
+#include "platform/qt/FramePacer.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <string>
@@ -39,7 +39,7 @@ public:
     void DisplayCenteredMessage(const std::string& strMessageText) override;
     // A frame at most every frame interval (16 ms unless set otherwise).
     bool IsTimeForFrame() override;
-    void SetFrameInterval(int64_t milliseconds) { FrameIntervalMilliseconds = milliseconds; }
+    void SetFrameInterval(int64_t milliseconds) { Frames.SetInterval(milliseconds * 1'000'000); }
 
     // CentreFillWindowControl
     void ShowAt(int32_t Left, int32_t Top) override;
@@ -77,6 +77,5 @@ private:
     FrameStore* Drawing = nullptr;
     QPushButton* cmdStop = nullptr;
     QTimer* CentreFillTimer = nullptr;
-    QElapsedTimer SinceLastFrame;
-    int64_t FrameIntervalMilliseconds = 16;
+    platform::qt::FramePacer Frames{16'000'000};
 };

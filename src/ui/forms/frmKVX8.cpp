@@ -790,12 +790,7 @@ void frmKVX8::ChangeLabel(StatusLabel label, const LabelChange& change)
 
 bool frmKVX8::IsTimeForFrame()
 {
-    constexpr int64_t FrameIntervalMilliseconds = 16;
-    if (SinceLastStatusFrame.isValid() && SinceLastStatusFrame.elapsed() < FrameIntervalMilliseconds) {
-        return false;
-    }
-    SinceLastStatusFrame.restart();
-    return true;
+    return StatusFrames.IsDue();
 }
 
 void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip)

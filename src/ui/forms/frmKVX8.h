@@ -1,11 +1,11 @@
 #pragma once
 
 #include "io/FileHandlerView.h"
+#include "platform/qt/FramePacer.h"
 #include "ui/MainWindowView.h"
 #include "ui/StatusPanelView.h"
 #include "ui/WizardHost.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <functional>
@@ -219,7 +219,7 @@ private:
     platform::BusyIndicatorRelay* BusyRelay = nullptr;
     platform::BusyIndicator* BusyTargetBefore = nullptr;
     std::string ShownThumbnailFile;
-    QElapsedTimer SinceLastStatusFrame;
+    platform::qt::FramePacer StatusFrames{16'000'000};
 
     std::function<void()> ProgramEnder;
     std::function<void(QMenu&)> PopupRunner;
