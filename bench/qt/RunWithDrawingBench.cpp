@@ -19,12 +19,14 @@
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtEventPump.h"
 #include "support/Designs.h"
+#include "ui/forms/frmCentreFillDisplay.h"
 #include "ui/forms/frmKVX8.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -180,6 +182,38 @@ int main(int argc, char** argv)
         std::printf("%-8s %12.1f %12.1f %7.2f\n", details.GetFamilyName(family).c_str(), inWindow, headless,
                     headless > 0.0 ? inWindow / headless : 0.0);
         std::fflush(stdout);
+    }
+
+    // Stop: Essolt's Run is stopped by a click on the progress window's Stop button a few
+    // milliseconds in, from a timer as a person's click would come; the time from the click to the
+    // Run's end is what the user waits.
+    std::vector<double> stopSeconds;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM,
+                                   DesignSideInMM)) {
+            return 1;
+        }
+        window.ProblemDefined();
+        QCoreApplication::processEvents();
+        bench.Random.Seed(static_cast<uint64_t>(seed));
+        std::chrono::steady_clock::time_point clicked{};
+        QTimer::singleShot(4, &window, [&window, &clicked] {
+            clicked = std::chrono::steady_clock::now();
+            window.FillWindow().StopButton().click();
+        });
+        run->click();
+        const auto end = std::chrono::steady_clock::now();
+        if (clicked == std::chrono::steady_clock::time_point{} ||
+            globals.TheSolution.getState() == SolutionStateSolved) {
+            std::printf("Stop: the Run ended before the click (seed %d)\n", seed);
+            continue;
+        }
+        stopSeconds.push_back(std::chrono::duration<double>(end - clicked).count());
+    }
+    if (!stopSeconds.empty()) {
+        std::printf("Stop, Essolt: from the click to the Run's end, median %.1f ms, longest %.1f ms of %zu\n",
+                    Median(stopSeconds) * 1000.0,
+                    *std::max_element(stopSeconds.begin(), stopSeconds.end()) * 1000.0, stopSeconds.size());
     }
     return 0;
 }
