@@ -9,6 +9,7 @@
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ScriptedBoxes.h"
 #include "ui/BoundaryDiameterDialog.h"
 #include "ui/BoundaryWidthHeightDialog.h"
 #include "ui/forms/frmBoundaryDiameter.h"
@@ -82,28 +83,15 @@ QString Text(QWidget& window, const char* name)
 
 // A 6000 x 4000 design and the two windows, each modal showing acted out by the test: the window is
 // shown as exec() would show it, the test's act runs, and the showing ends when the act returns.
-class FormsWorld
+class FormsWorld : public support::ModalShowing
 {
 public:
     FormsWorld()
     {
         EXPECT_TRUE(Problem.SetStoredDimensions(6000, 4000));
-        Forms.SetModalRunner([this](QDialog& window) {
-            ++Showings;
-            window.show();
-            if (Act) {
-                Act(window);
-            }
-            StillUp = window.isVisible();
-        });
+        Forms.SetModalRunner(Runner());
     }
-    ~FormsWorld()
-    {
-        for (const std::string& mismatch : Headless.Dialogs.Mismatches()) {
-            ADD_FAILURE() << mismatch;
-        }
-        EXPECT_EQ(Headless.Dialogs.Pending(), 0U);
-    }
+    ~FormsWorld() { support::ExpectEveryScriptedBoxMet(Headless.Dialogs); }
 
     void ShowDiameter(std::function<void(QDialog&)> act)
     {
@@ -135,9 +123,6 @@ public:
     FixedSiblingOperation Sibling{SiblingOperationNone};
     ClassTheProblem Problem{Headless.Bundle(), Sibling};
     BoundarySizeDialogForms Forms{Problem, Headless.Dialogs, nullptr};
-    std::function<void(QDialog&)> Act;
-    int Showings = 0;
-    bool StillUp = false;
 };
 
 struct FixedText

@@ -34,20 +34,14 @@ QString TextOf(QWidget& window, const char* name)
 }
 
 // Essolt with every size on 3.1 m square: a grid of ten 300 mm cells each way.
-class ExplanationWorld
+class ExplanationWorld : public support::ModalShowing
 {
 public:
     ExplanationWorld()
     {
         EXPECT_TRUE(support::DefineDesign(World.CurrentProblem, FamilyEssolt, {}, 3100, 3100));
         World.ThePerimeter.NewPerimeter();
-        Windows.SetModalRunner([this](QDialog& window) {
-            window.show();
-            if (Act) {
-                Act(window);
-            }
-            StillUp = window.isVisible();
-        });
+        Windows.SetModalRunner(Runner());
     }
 
     void Lay()
@@ -66,8 +60,6 @@ public:
     Globals World{Headless.Bundle()};
     platform::headless::RecordingBrowserLinks Links;
     InformationWindowsForm Windows{World, Links, nullptr};
-    std::function<void(QDialog&)> Act;
-    bool StillUp = false;
 };
 
 TEST(frmEstimatedSizeExplanation, CarriesItsCaptionsAndExplainsTheGridWithoutALayout)

@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingPrinter.h"
+#include "support/ScriptedBoxes.h"
 #include "ui/PrinterSelectDialog.h"
 #include "ui/forms/frmPrinterSelect.h"
 
@@ -75,26 +76,13 @@ RecordingPrinters ThreePrinters()
 
 // The printer choice over three printers, each modal showing acted out by the test: the window is
 // shown as exec() would show it, the test's act runs, and the showing ends when the act returns.
-class ChoiceWorld
+class ChoiceWorld : public support::ModalShowing
 {
 public:
-    ChoiceWorld()
-    {
-        Forms.SetModalRunner([this](QDialog& window) {
-            ++Showings;
-            window.show();
-            if (Act) {
-                Act(window);
-            }
-            StillUp = window.isVisible();
-        });
-    }
+    ChoiceWorld() { Forms.SetModalRunner(Runner()); }
     ~ChoiceWorld()
     {
-        for (const std::string& mismatch : Headless.Dialogs.Mismatches()) {
-            ADD_FAILURE() << mismatch;
-        }
-        EXPECT_EQ(Headless.Dialogs.Pending(), 0U);
+        support::ExpectEveryScriptedBoxMet(Headless.Dialogs);
         EXPECT_TRUE(Printers.Jobs.empty()) << "choosing a printer prints nothing";
     }
 
@@ -115,9 +103,6 @@ public:
     platform::headless::HeadlessPlatform Headless;
     RecordingPrinters Printers = ThreePrinters();
     PrinterChoiceForm Forms{Printers, Headless.Dialogs, nullptr};
-    std::function<void(QDialog&)> Act;
-    int Showings = 0;
-    bool StillUp = false;
 };
 
 TEST(frmPrinterSelect, TheWindowCarriesItsCaptionsAndNamedControls)

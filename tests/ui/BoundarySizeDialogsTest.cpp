@@ -5,6 +5,7 @@
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/ScriptedBoundaryDialogs.h"
+#include "support/ScriptedBoxes.h"
 #include "ui/BoundaryDiameterDialog.h"
 #include "ui/BoundaryWidthHeightDialog.h"
 
@@ -35,13 +36,7 @@ class BoundaryDialogWorld : public ::testing::Test
 {
 protected:
     BoundaryDialogWorld() { EXPECT_TRUE(Problem.SetStoredDimensions(6000, 4000)); }
-    ~BoundaryDialogWorld() override
-    {
-        for (const std::string& mismatch : Hp.Dialogs.Mismatches()) {
-            ADD_FAILURE() << mismatch;
-        }
-        EXPECT_EQ(Hp.Dialogs.Pending(), 0U);
-    }
+    ~BoundaryDialogWorld() override { support::ExpectEveryScriptedBoxMet(Hp.Dialogs); }
 
     void ExpectRefusal(const std::string& text)
     {

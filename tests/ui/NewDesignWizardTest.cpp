@@ -10,6 +10,7 @@
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
+#include "support/ScriptedBoxes.h"
 #include "ui/WizardHost.h"
 #include "ui/WizardPageTexts.h"
 #include "ui/WizardPagesView.h"
@@ -147,13 +148,7 @@ struct WizardWorld
         : TheGlobals(Headless.Bundle(), std::move(commandLine))
     {
     }
-    ~WizardWorld()
-    {
-        for (const std::string& mismatch : Headless.Dialogs.Mismatches()) {
-            ADD_FAILURE() << mismatch;
-        }
-        EXPECT_EQ(Headless.Dialogs.Pending(), 0U);
-    }
+    ~WizardWorld() { support::ExpectEveryScriptedBoxMet(Headless.Dialogs); }
 
     // As the main window's New starts it.
     void Start()

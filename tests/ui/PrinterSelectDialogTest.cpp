@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingPrinter.h"
+#include "support/ScriptedBoxes.h"
 #include "support/ScriptedPrinterChoice.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,7 @@ protected:
     }
     ~PrinterSelectWorld() override
     {
-        for (const std::string& mismatch : Hp.Dialogs.Mismatches()) {
-            ADD_FAILURE() << mismatch;
-        }
-        EXPECT_EQ(Hp.Dialogs.Pending(), 0U);
+        support::ExpectEveryScriptedBoxMet(Hp.Dialogs);
         EXPECT_TRUE(Printers.Jobs.empty()) << "choosing a printer prints nothing";
     }
 
