@@ -24,6 +24,20 @@
 
 namespace {
 
+// How many field pavers of a catalogue size the counts of the layout hold, either way round; 0 for a
+// size the family cannot convert.
+int32_t CountOfCatalogueSize(const std::vector<ClassTheSolution::SizeCount>& counts, int32_t family,
+                             int16_t width, int16_t height)
+{
+    if (!ClassCatalogToPatch().Catalog2Patch(family, width, height)) {
+        return 0;
+    }
+    const std::pair<int16_t, int16_t> size = std::minmax(width, height);
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [&size](const ClassTheSolution::SizeCount& c) { return c.Size == size; });
+    return found != counts.end() ? found->Count : 0;
+}
+
 // Long enough per step that the bar's last stretch is seen to run, short enough that a hundred of
 // them are barely a pause.
 constexpr std::chrono::milliseconds FinishingStep{3};
@@ -214,7 +228,6 @@ bool ClassStatusDisplay::UpdateStatusDisplay()
         StatusLabel::lblStatusPatioSizeHeight,
         CaptionOnly(FormatHundredths(CurrentProblem.GetProblemHeightInMM() / 1000.0, true) + "m long"));
 
-    const ClassCatalogToPatch toPatch;
     // One pass over the layout for all the sizes: the panel is refreshed after every section of a Run.
     const std::vector<ClassTheSolution::SizeCount> counts = TheSolution.CountFieldPaversOfEachSize();
     int16_t index = 0;
@@ -227,16 +240,7 @@ bool ClassStatusDisplay::UpdateStatusDisplay()
         LabelChange label;
         label.Visible = true;
         if (status == PaverStatusUse) {
-            int16_t patchWidth = width;
-            int16_t patchHeight = height;
-            int32_t count = 0;
-            if (toPatch.Catalog2Patch(family, patchWidth, patchHeight)) {
-                const std::pair<int16_t, int16_t> size = std::minmax(patchWidth, patchHeight);
-                const auto found =
-                    std::find_if(counts.begin(), counts.end(),
-                                 [&size](const ClassTheSolution::SizeCount& c) { return c.Size == size; });
-                count = found != counts.end() ? found->Count : 0;
-            }
+            const int32_t count = CountOfCatalogueSize(counts, family, width, height);
             label.Caption = SizeText(width, height) + " x" + std::to_string(count);
             label.Enabled = true;
             label.ToolTip =
@@ -266,7 +270,7 @@ bool ClassStatusDisplay::AnnounceUnusedPavers()
     if (!CurrentProblem.AllParametersDefinedOk()) {
         return false;
     }
-    const ClassCatalogToPatch toPatch;
+    const std::vector<ClassTheSolution::SizeCount> counts = TheSolution.CountFieldPaversOfEachSize();
     const int32_t family = CurrentProblem.GetFamily();
     int32_t used = 0;
     int32_t missing = 0;
@@ -279,11 +283,7 @@ bool ClassStatusDisplay::AnnounceUnusedPavers()
         if (status != PaverStatusUse) {
             continue;
         }
-        int16_t patchWidth = width;
-        int16_t patchHeight = height;
-        const bool present = toPatch.Catalog2Patch(family, patchWidth, patchHeight) &&
-                             TheSolution.getWHPaverCount(patchWidth, patchHeight) > 0;
-        if (present) {
+        if (CountOfCatalogueSize(counts, family, width, height) > 0) {
             ++used;
         } else {
             ++missing;

@@ -10,6 +10,7 @@
 #include <string>
 
 class BoundarySizeDialogs;
+class ClassHelpHandler;
 class ClassPrintHandler;
 class ColourKeyWindow;
 class InformationWindows;
@@ -273,6 +274,8 @@ private:
     // Runs a command of the circle popup on the circle it was opened on, then redraws the boundaries.
     void OnContextCircle(const std::function<void(int16_t circle)>& command);
 
+    // Shows a help page, or says the pages cannot be found.
+    void ShowHelp(bool (ClassHelpHandler::*display)());
     // Asks where the PDF entry writes the job; false when the user cancelled.
     bool ChoosePdfFile(ClassPrintHandler& printing);
 

@@ -233,16 +233,18 @@ void MainWindowCommands::mnuEditUndo_Click()
 
 void MainWindowCommands::mnuInvokeHTMLHelp_Click()
 {
-    ClassHelpHandler help(G, Parts.Help);
-    if (!help.DisplayMainHelp()) {
-        Tell(std::string(ClassHelpHandler::HelpUnavailableText), MessageIcon::Critical);
-    }
+    ShowHelp(&ClassHelpHandler::DisplayMainHelp);
 }
 
 void MainWindowCommands::ShowBoundaryHelp()
 {
+    ShowHelp(&ClassHelpHandler::DisplayBoundaryHelp);
+}
+
+void MainWindowCommands::ShowHelp(bool (ClassHelpHandler::*display)())
+{
     ClassHelpHandler help(G, Parts.Help);
-    if (!help.DisplayBoundaryHelp()) {
+    if (!(help.*display)()) {
         Tell(std::string(ClassHelpHandler::HelpUnavailableText), MessageIcon::Critical);
     }
 }
