@@ -4,7 +4,7 @@
 // and the event loop given its turns; and the headless section-by-section fill of the same design
 // from the same random stream. It prints both and their ratio.
 //
-// Usage: tessaly_qt_bench [seeds]   (3 when not given)
+// Usage: tessaly_qt_bench [seeds [family]]   (3 seeds and every family when not given)
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string onlyFamily = argc > 2 ? argv[2] : "";
 
     BenchWorld bench;
     Globals globals(bench.Bundle());
@@ -142,6 +144,9 @@ int main(int argc, char** argv)
                 "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
     const ClassFamilyDetails details;
     for (int32_t family = 0; family < FamilyCount; ++family) {
+        if (!onlyFamily.empty() && details.GetFamilyName(family) != onlyFamily) {
+            continue;
+        }
         std::vector<double> windowSeconds;
         std::vector<double> headlessSeconds;
         for (int seed = 1; seed <= seeds; ++seed) {

@@ -611,6 +611,24 @@ void ClassThePerimeter::DrawPerimeter()
     }
 }
 
+bool ClassThePerimeter::DescribePicture(std::vector<int64_t>& description) const
+{
+    const GridDescription grid = ReadGrid();
+    description.insert(description.end(),
+                       {State, reinterpret_cast<std::intptr_t>(TheDisplay),
+                        PaverColour != nullptr && PaverColour->DoWeShowPerimeterGridLines(),
+                        PaverColour != nullptr && PaverColour->DoWeShowPerimeterPavers(),
+                        PaverColour != nullptr && PaverColour->DoWeShowUserDefinedPerimeterPavers(),
+                        PaverColour != nullptr ? int64_t{PaverColour->GetUserDefinedPerimeterColor()} : -1,
+                        CurrentProblem.AllParametersDefinedOk(), grid.CellWidth, grid.CellHeight, grid.HCount,
+                        grid.VCount, static_cast<int64_t>(PaverList.size())});
+    for (const PaverRecord& record : PaverList) {
+        description.insert(description.end(),
+                           {record.X, record.Y, record.Width, record.Height, record.PerimState});
+    }
+    return true;
+}
+
 void ClassThePerimeter::DrawPerimeterGridLines()
 {
     TheDisplay->SetPerimeterGridColor();

@@ -70,6 +70,7 @@ public:
     // The grid lines and the perimeter's records, as the display switches ask; nothing while the
     // perimeter is not built.
     void DrawPerimeter() override;
+    bool DescribePicture(std::vector<int64_t>& description) const override;
     // The finished area in catalogue measure, joints included; 0 without a built perimeter or a
     // complete definition.
     int32_t GetEstimatedWidth() const;

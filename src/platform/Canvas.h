@@ -89,6 +89,14 @@ public:
     // A ring in the pen colour and width; the radius keeps its fraction. A negative radius draws nothing.
     virtual void Circle(int32_t centreX, int32_t centreY, double radius) = 0;
 
+    // A copy of the whole picture and the drawing state, kept aside for a layer that is drawn often
+    // and changes seldom. A canvas that keeps none does nothing here and its RestoreLayer answers
+    // false, so the caller draws the layer itself.
+    virtual void KeepLayer() {}
+    // Puts the kept picture and drawing state back, as if the layer had just been drawn again; false
+    // when nothing is kept or the picture's size changed since.
+    virtual bool RestoreLayer() { return false; }
+
 private:
     DrawingState State;
 };

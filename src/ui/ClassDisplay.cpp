@@ -7,6 +7,7 @@
 #include "ui/MainWindowView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -196,11 +197,12 @@ void ClassDisplay::DrawMouseSelectionCircle(int32_t Xs, int32_t Ys, int32_t Xe, 
 void ClassDisplay::MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor)
 {
     CalculateScale();
-    if (ClrScn) {
+    if (ClrScn && P) {
+        DrawGridLayer();
+    } else if (ClrScn) {
         DrawBackground();
         InitialiseDrawingProperties();
-    }
-    if (P) {
+    } else if (P) {
         if (ThePerimeter != nullptr) {
             ThePerimeter->DrawPerimeter();
         }
@@ -236,6 +238,60 @@ void ClassDisplay::DrawLayoutGrowth(std::size_t& drawnRecords)
     if (TheBoundary != nullptr) {
         TheBoundary->DrawBoundary(false);
     }
+}
+
+void ClassDisplay::DrawGridLayer()
+{
+    // A large grid is tens of thousands of figures, and every redraw after an edit and the end of
+    // every Run starts with it, though it changes only when the design or the window does.
+    std::vector<int64_t> description = DescribeGridLayer();
+    if (!description.empty() && description == KeptGridLayer && Surface.RestoreLayer()) {
+        return;
+    }
+    DrawBackground();
+    InitialiseDrawingProperties();
+    if (ThePerimeter != nullptr) {
+        ThePerimeter->DrawPerimeter();
+    }
+    InitialiseDrawingProperties();
+    if (description.empty()) {
+        KeptGridLayer.clear();
+        return;
+    }
+    Surface.KeepLayer();
+    KeptGridLayer = std::move(description);
+}
+
+std::vector<int64_t> ClassDisplay::DescribeGridLayer() const
+{
+    std::vector<int64_t> description;
+    // Drawn in not-XOR mode, the background mixes with the picture it finds: that is no layer to keep.
+    const platform::DrawingState& state = Surface.GetDrawingState();
+    if (ThePerimeter == nullptr || state.Mode != platform::DrawModeCopyPen) {
+        return description;
+    }
+    // The background sets its colours and the grid all of the drawing state but the pen's width and
+    // style, which it draws with as it finds them.
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t across = 0;
+    int16_t down = 0;
+    const bool described = CurrentProblem.GetPerimeterPaverDescription(cellWidth, cellHeight, across, down);
+    description = {Surface.Width(),
+                   Surface.Height(),
+                   std::bit_cast<int64_t>(DisplayScale),
+                   state.PenWidth,
+                   state.Style,
+                   PaverColour.GetClearPaverDisplayColor(),
+                   described,
+                   cellWidth,
+                   cellHeight,
+                   across,
+                   down};
+    if (!ThePerimeter->DescribePicture(description)) {
+        description.clear();
+    }
+    return description;
 }
 
 void ClassDisplay::DrawBackground()

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class ClassTheProblem;
 class MainWindowView;
@@ -91,6 +92,12 @@ public:
 
 private:
     void CalculateScale();
+    // The background and the perimeter, put back from the surface's kept layer when nothing they
+    // are drawn from has changed since it was kept.
+    void DrawGridLayer();
+    // Everything the background and the perimeter are drawn from; empty when the perimeter cannot
+    // say what its picture depends on.
+    std::vector<int64_t> DescribeGridLayer() const;
     void DrawBackground();
     void InitialiseDrawingProperties();
     static double SmallerOf(double first, double second);
@@ -107,4 +114,5 @@ private:
     MainWindowView* Window = nullptr;
     ClassDisplayResize Resizer;
     double DisplayScale = 0.0;
+    std::vector<int64_t> KeptGridLayer; // the description of the layer the surface keeps
 };

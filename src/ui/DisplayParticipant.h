@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // What the display asks of the objects that draw themselves on it. The full redraw calls them in a
 // fixed order; an object that is not attached has nothing to draw.
@@ -15,6 +16,9 @@ public:
     virtual int32_t GetMaxWidth() const = 0;
     virtual int32_t GetMaxHeight() const = 0;
     virtual void DrawPerimeter() = 0;
+    // Appends every value that DrawPerimeter's picture depends on, so that two equal descriptions
+    // draw the same picture. False when the picture cannot be described: it is then always drawn.
+    virtual bool DescribePicture(std::vector<int64_t>& /*description*/) const { return false; }
 };
 
 // The layout of pavers.

@@ -272,6 +272,26 @@ void QImageCanvas::Clear(Colour background)
     Changed();
 }
 
+void QImageCanvas::KeepLayer()
+{
+    Flush();
+    Layer = Picture;
+    LayerState = GetDrawingState();
+}
+
+bool QImageCanvas::RestoreLayer()
+{
+    if (Layer.isNull() || Layer.size() != Picture.size()) {
+        return false;
+    }
+    Pending.clear();
+    PendingExtent = QRect();
+    Picture = Layer;
+    SetDrawingState(LayerState);
+    Changed();
+    return true;
+}
+
 const QImage& QImageCanvas::Image() const
 {
     // The kept figures belong to the picture already; only its pixels lag behind.

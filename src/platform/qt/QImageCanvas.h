@@ -39,6 +39,10 @@ public:
     void Box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void FilledBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Circle(int32_t centreX, int32_t centreY, double radius) override;
+    // The kept layer shares the picture's pixels until either is drawn on: keeping and restoring
+    // cost no copy, the first figure after them one copy of the pixels.
+    void KeepLayer() override;
+    bool RestoreLayer() override;
 
     // Drawing that is no figure of a Canvas (text, say) straight on the picture, in the painter's
     // own settings; the drawing state stays as it was.
@@ -85,6 +89,8 @@ private:
     QRect Bounds() const { return Picture.rect(); }
 
     QImage Picture;
+    QImage Layer;
+    DrawingState LayerState;
     std::vector<Figure> Pending;
     QRect PendingExtent; // the pixels the kept figures may touch
     std::vector<std::pair<int, std::function<void()>>> Listeners;
