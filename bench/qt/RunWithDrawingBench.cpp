@@ -4,7 +4,8 @@
 // and the event loop given its turns; and the headless section-by-section fill of the same design
 // from the same random stream. It prints both and their ratio.
 //
-// Usage: tessaly_qt_bench [seeds [family]]   (3 seeds and every family when not given)
+// Usage: tessaly_qt_bench [seeds [family]]   (3 seeds and every family when not given; Stop is
+// timed only for every family)
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -193,7 +194,7 @@ int main(int argc, char** argv)
     // milliseconds in, from a timer as a person's click would come; the time from the click to the
     // Run's end is what the user waits.
     std::vector<double> stopSeconds;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = 1; seed <= seeds && onlyFamily.empty(); ++seed) {
         if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM,
                                    DesignSideInMM)) {
             return 1;

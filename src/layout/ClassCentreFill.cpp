@@ -571,8 +571,10 @@ CentreFillOutcome ClassCentreFill::RunSearch()
     Drawer = std::make_unique<ClassCentreFillDisplay>(Window, PaverColour);
     const ClassCatalogToPatch converter;
     Drawer->PrepareToDraw(GetPatchWidth(), GetPatchHeight(), !ThinClient);
+    // A section's first and last pictures are frames like the others: a Run lays many sections
+    // between two frames of the screen.
     if (!ThinClient) {
-        Draw();
+        DrawStep();
     }
     SavePerimeterSnapshot();
     StartLatticeFromFrame();
@@ -591,7 +593,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
         if (n <= 0) {
             BuildPendingVertices();
             if (!ThinClient) {
-                Draw();
+                DrawStep();
             }
             return CentreFillComplete;
         }

@@ -523,7 +523,7 @@ TEST(ClassCentreFillTest, SingleOpenCellTakesOnePaverOfTheSmallestSize)
     }
 }
 
-TEST(ClassCentreFillTest, StepsAreDrawnOnlyWhenTheWindowIsReadyForAFrameButTheFinishedSectionAlways)
+TEST(ClassCentreFillTest, EveryPictureOfTheSearchIsDrawnOnlyWhenTheWindowIsReadyForAFrame)
 {
     // The number of drawings a fill makes with every frame due, then with none due.
     std::vector<std::size_t> clears;
@@ -542,14 +542,16 @@ TEST(ClassCentreFillTest, StepsAreDrawnOnlyWhenTheWindowIsReadyForAFrameButTheFi
             count += call.State.FillColour == clear ? 1 : 0;
         }
         clears.push_back(count);
-        // Either way the last picture is the finished section: its pavers after a clear.
-        EXPECT_EQ(window.Canvas.Calls.back().State.FillColour,
-                  world.World.PaverColour.GetNormalPaverColor(FamilyEssolt));
+        if (due) {
+            // The last picture is the finished section: its pavers after a clear.
+            EXPECT_EQ(window.Canvas.Calls.back().State.FillColour,
+                      world.World.PaverColour.GetNormalPaverColor(FamilyEssolt));
+        }
     }
     ASSERT_EQ(clears.size(), 2U);
     EXPECT_GT(clears[0], clears[1]);
-    // Without frames: the preparation's clear, the first picture and the finished section.
-    EXPECT_EQ(clears[1], 3U);
+    // Without frames only the preparation clears the window.
+    EXPECT_EQ(clears[1], 1U);
 }
 
 TEST(ClassCentreFillTest, StopFlagSetBeforeAStepEndsTheFillThereWithoutDrawing)

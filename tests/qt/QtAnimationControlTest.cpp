@@ -39,7 +39,7 @@ std::vector<uint8_t> Picture(int32_t frame)
     return picture;
 }
 
-std::vector<uint8_t> AnimationBytes(uint32_t compression)
+std::vector<uint8_t> AnimationBytes(uint32_t compression, int32_t frames = Frames)
 {
     support::AviContents contents;
     contents.Width = FrameWidth;
@@ -50,7 +50,7 @@ std::vector<uint8_t> AnimationBytes(uint32_t compression)
         contents.Palette.push_back(support::AnimationPaletteEntry(i));
     }
     std::vector<uint8_t> previous;
-    for (int32_t f = 0; f < Frames; ++f) {
+    for (int32_t f = 0; f < frames; ++f) {
         const std::vector<uint8_t> picture = Picture(f);
         contents.CodedFrames.push_back(compression == 1
                                            ? support::CodeRle8(picture, previous, FrameWidth, FrameHeight)
@@ -221,4 +221,29 @@ TEST(QtAnimationControl, AFileItCannotReadLeavesItEmpty)
         control.Play(3);
         EXPECT_FALSE(control.IsPlaying()) << "nothing to play";
     }
+}
+
+TEST(QtAnimationControl, AFileChangedOnDiskIsReadAgainWhenOpenedAgain)
+{
+    AnimationFolder folder;
+    QtAnimationControl control;
+    const std::string path = folder.Write("a.avi", AnimationBytes(0));
+    ASSERT_TRUE(control.Open(path));
+    ASSERT_TRUE(control.Open(path));
+    EXPECT_EQ(control.FrameCount(), Frames);
+
+    folder.Write("a.avi", AnimationBytes(1, Frames + 2));
+    ASSERT_TRUE(control.Open(path)) << control.LastError();
+    EXPECT_EQ(control.FrameCount(), Frames + 2);
+
+    std::vector<uint8_t> truncated = AnimationBytes(0);
+    truncated.resize(truncated.size() / 2);
+    folder.Write("a.avi", truncated);
+    EXPECT_FALSE(control.Open(path));
+    EXPECT_FALSE(control.IsOpen());
+
+    folder.Write("a.avi", AnimationBytes(0));
+    ASSERT_TRUE(control.Open(path)) << control.LastError();
+    EXPECT_EQ(control.FrameCount(), Frames);
+    EXPECT_TRUE(Shows(control, 0));
 }

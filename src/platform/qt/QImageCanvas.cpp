@@ -25,25 +25,37 @@ struct Piece
     Wide Bottom;
 };
 
-void AddClipped(std::vector<QRect>& pieces, const Piece& piece, const QRect& bounds)
+// The part of a piece on the picture; empty when none is.
+QRect Clipped(const Piece& piece, const QRect& bounds)
 {
     const Wide left = std::max<Wide>(piece.Left, bounds.left());
     const Wide top = std::max<Wide>(piece.Top, bounds.top());
     const Wide right = std::min<Wide>(piece.Right, bounds.right());
     const Wide bottom = std::min<Wide>(piece.Bottom, bounds.bottom());
     if (left > right || top > bottom) {
-        return;
+        return QRect();
     }
-    pieces.push_back(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                           QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
 }
 
-// The part of a piece on the picture; empty when none is.
-QRect Clipped(const Piece& piece, const QRect& bounds)
+// The few rectangles of a box or an axis line, kept without an allocation: a redraw draws
+// thousands of such figures.
+struct FewPieces
 {
-    std::vector<QRect> pieces;
-    AddClipped(pieces, piece, bounds);
-    return pieces.empty() ? QRect() : pieces.front();
+    std::array<QRect, 4> Items;
+    std::size_t Count = 0;
+
+    void push_back(const QRect& piece) { Items[Count++] = piece; }
+    operator std::span<const QRect>() const { return {Items.data(), Count}; }
+};
+
+template <typename Pieces> void AddClipped(Pieces& pieces, const Piece& piece, const QRect& bounds)
+{
+    const QRect clipped = Clipped(piece, bounds);
+    if (!clipped.isNull()) {
+        pieces.push_back(clipped);
+    }
 }
 
 Piece Normalised(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -58,9 +70,9 @@ bool HasInside(const Piece& box)
 }
 
 // The one-pixel outline as strips that share no pixel: a box two pixels thin or less is all outline.
-std::vector<QRect> OutlinePieces(const Piece& box, const QRect& bounds)
+FewPieces OutlinePieces(const Piece& box, const QRect& bounds)
 {
-    std::vector<QRect> pieces;
+    FewPieces pieces;
     if (!HasInside(box)) {
         AddClipped(pieces, box, bounds);
         return pieces;
@@ -72,9 +84,9 @@ std::vector<QRect> OutlinePieces(const Piece& box, const QRect& bounds)
     return pieces;
 }
 
-std::vector<QRect> InsidePieces(const Piece& box, const QRect& bounds)
+FewPieces InsidePieces(const Piece& box, const QRect& bounds)
 {
-    std::vector<QRect> pieces;
+    FewPieces pieces;
     if (HasInside(box)) {
         AddClipped(pieces, {box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, bounds);
     }
@@ -236,14 +248,18 @@ QColor QImageCanvas::ToQColor(Colour colour)
                   static_cast<int>((colour >> 16) & 0xFFu));
 }
 
-void QImageCanvas::Paint(const std::vector<QRect>& pieces, Colour colour)
+void QImageCanvas::Paint(std::span<const QRect> pieces, Colour colour)
 {
     if (pieces.empty() || Picture.isNull()) {
         return;
     }
     // Written straight into the picture's pixels: the figures are many and small (a redraw of a large
     // grid is thousands of boxes), and a painter for each would cost more than the pixels.
-    const QRgb painted = ToQColor(colour).rgb() | 0xFF000000u;
+    constexpr Colour SystemColourFlag = 0x80000000u;
+    const QRgb painted = (colour & SystemColourFlag) != 0
+                             ? ToQColor(colour).rgb() | 0xFF000000u
+                             : qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                                    static_cast<int>((colour >> 16) & 0xFFu));
     const bool notXor = GetDrawMode() == DrawModeNotXorPen;
     uchar* const bits = Picture.bits();
     const qsizetype bytesPerLine = Picture.bytesPerLine();
@@ -400,7 +416,7 @@ void QImageCanvas::BoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 
 void QImageCanvas::FilledBoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    std::vector<QRect> pieces;
+    FewPieces pieces;
     AddClipped(pieces, Normalised(x1, y1, x2, y2), Bounds());
     Paint(pieces, GetPenColour());
 }
@@ -417,7 +433,7 @@ void QImageCanvas::LineNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     if (pattern.empty() && (dx == 0 || dy == 0)) {
         // A solid line along an axis is one rectangle, however wide the pen; grids are drawn of them.
         const Piece box = Normalised(x1, y1, x2, y2);
-        std::vector<QRect> pieces;
+        FewPieces pieces;
         AddClipped(pieces, {box.Left - before, box.Top - before, box.Right + after, box.Bottom + after},
                    Bounds());
         Paint(pieces, GetPenColour());

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,7 @@ private:
     void CircleNow(int32_t centreX, int32_t centreY, double radius);
     void Changed();
     // Paints the rectangles in the current drawing mode; they must not overlap.
-    void Paint(const std::vector<QRect>& pieces, Colour colour);
+    void Paint(std::span<const QRect> pieces, Colour colour);
     QRect Bounds() const { return Picture.rect(); }
 
     QImage Picture;

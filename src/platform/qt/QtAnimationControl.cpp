@@ -18,15 +18,36 @@ QtAnimationControl::QtAnimationControl(QWidget* parent) : QLabel(parent), Ticker
     connect(Ticker, &QTimer::timeout, this, &QtAnimationControl::Advance);
 }
 
+std::optional<QtAnimationControl::FileStamp> QtAnimationControl::StampOf(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return FileStamp{path, written, size};
+}
+
 bool QtAnimationControl::Open(const std::string& path)
 {
     Close();
-    AviReadResult read = AviFile::Read(path);
-    if (!read.Animation) {
-        Error = read.Error;
-        return false;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp || stamp != DecodedStamp) {
+        Decoded.reset();
+        DecodedStamp.reset();
+        AviReadResult read = AviFile::Read(path);
+        if (!read.Animation) {
+            Error = read.Error;
+            return false;
+        }
+        Decoded = std::make_shared<const AviFile>(std::move(*read.Animation));
+        DecodedStamp = stamp;
     }
-    Animation = std::move(read.Animation);
+    Animation = Decoded;
     Error.clear();
     // Rounded to whole milliseconds, at least one, so that a very fast file cannot spin the loop.
     const int64_t milliseconds = (int64_t{Animation->MicrosecondsPerFrame()} + 500) / 1000;

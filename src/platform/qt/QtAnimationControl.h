@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace platform::qt {
 // The status panel's animation player: shows the frames of a small palette AVI at the file's own
 // pace, over and over or a given number of times. Opening reads and decodes the whole file first, so
 // a damaged file is refused before anything shows and a playing loop can never stumble on a bad
-// frame.
+// frame. The file opened last stays decoded: a busy state opens the same file every time it begins,
+// and it is read again only when it has changed on disk.
 class QtAnimationControl final : public QLabel
 {
     Q_OBJECT
@@ -36,7 +39,7 @@ public:
     // Rests on the frame on show.
     void Stop();
 
-    bool IsOpen() const { return Animation.has_value(); }
+    bool IsOpen() const { return Animation != nullptr; }
     bool IsPlaying() const;
     int32_t FrameCount() const { return Animation ? Animation->FrameCount() : 0; }
     // The frame on show, -1 when empty.
@@ -53,7 +56,20 @@ private:
     void ShowFrame(int32_t frame);
 
     QTimer* Ticker;
-    std::optional<AviFile> Animation;
+    // What tells a file apart from the one decoded last.
+    struct FileStamp
+    {
+        std::string Path;
+        std::filesystem::file_time_type Written;
+        std::uintmax_t Size = 0;
+
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const std::string& path);
+
+    std::shared_ptr<const AviFile> Animation;
+    std::optional<FileStamp> DecodedStamp;
+    std::shared_ptr<const AviFile> Decoded;
     std::string Error;
     int32_t Frame = -1;
     std::optional<int32_t> RunsLeft; // none while playing repeatedly

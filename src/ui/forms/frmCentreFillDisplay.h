@@ -77,5 +77,6 @@ private:
     FrameStore* Drawing = nullptr;
     QPushButton* cmdStop = nullptr;
     QTimer* CentreFillTimer = nullptr;
-    platform::qt::FramePacer Frames{16'000'000};
+    // Asked after every step of the search: the clock is read every sixteenth step.
+    platform::qt::FramePacer Frames{16'000'000, 16};
 };
