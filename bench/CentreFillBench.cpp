@@ -1,7 +1,8 @@
 // What a Run costs, with the engine and with the plain search side by side on the same designs and
 // seeds: a whole headless Run of the largest design (20 m x 20 m) with every size of a family
 // selected, with and without a fifth of the cells taken out by a circle, and the cost of one step of
-// the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300 on 3 m x 3 m.
+// the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300 on 3 m x 3 m, and the
+// whole Run of those two sizes on 20 m x 20 m (some hundred million steps) with the engine alone.
 //
 // Nothing is drawn and the event loop is never given a turn: only the search and its bookkeeping
 // are measured. The whole Runs are also timed a second time with the clock read around each
@@ -297,5 +298,22 @@ void BM_CentreFillIsbrokStep(benchmark::State& state)
     CompareSearches(state, d, 5, 1e6, "us_per_step");
 }
 BENCHMARK(BM_CentreFillIsbrokStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The slowest selection there is: Isbrok's 300 x 300 and 225 x 450 on 20 m x 20 m, a whole Run of
+// the engine from one seed, far too long for the plain search beside it.
+void BM_CentreFillIsbrok20mBy20m(benchmark::State& state)
+{
+    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 0};
+    for (auto _ : state) {
+        const Timing run = TimeRun(d, Search::Engine, 1);
+        state.SetIterationTime(run.Seconds);
+        state.counters["steps"] = static_cast<double>(run.Steps);
+        state.counters["records"] = static_cast<double>(run.Records);
+        state.counters["us_per_step"] =
+            run.Steps > 0 ? run.Seconds * 1e6 / static_cast<double>(run.Steps) : 0.0;
+        state.counters["completed"] = run.Completed ? 1 : 0;
+    }
+}
+BENCHMARK(BM_CentreFillIsbrok20mBy20m)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace

@@ -306,7 +306,7 @@ bool DesignFile::ReadDefinition(common::TextFieldReader& file, ClassTheProblem& 
     const int32_t widthInMM = file.ReadInt32();
     const int32_t heightInMM = file.ReadInt32();
     definition.SetStoredDimensions(widthInMM, heightInMM);
-    return definition.AllParametersDefinedOk();
+    return definition.AllParametersDefinedOk() && definition.PaverSizesAreTheFamilys();
 }
 
 void DesignFile::TakeOverDefinition(ClassTheProblem& definition)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -351,6 +352,42 @@ bool ClassTheProblem::PaverListDefinedOk() const
         anyUsed = true;
     }
     return anyUsed;
+}
+
+bool ClassTheProblem::PaverSizesAreTheFamilys() const
+{
+    ClassFamilyDetails catalogue;
+    std::vector<std::pair<int16_t, int16_t>> unmatched;
+    int16_t width = 0;
+    int16_t height = 0;
+    if (!catalogue.GotoStartPaver(Family)) {
+        return false;
+    }
+    while (catalogue.GetNextPaverSize(width, height)) {
+        unmatched.emplace_back(width, height);
+    }
+    if (PaverWriteIndex - 1 != static_cast<int32_t>(unmatched.size())) {
+        return false;
+    }
+    // Sizes standing as the catalogue has them are matched first, so that a family listing both
+    // turns of an oblong size cannot have one of them taken by the other's turned entry.
+    std::vector<bool> matched(static_cast<std::size_t>(PaverWriteIndex), false);
+    for (const bool turned : {false, true}) {
+        for (int16_t i = 1; i < PaverWriteIndex; ++i) {
+            const ProblemPaverRecord& entry = PaverList[static_cast<std::size_t>(i)];
+            if (matched[static_cast<std::size_t>(i)]) {
+                continue;
+            }
+            const std::pair<int16_t, int16_t> size =
+                turned ? std::pair{entry.Height, entry.Width} : std::pair{entry.Width, entry.Height};
+            const auto found = std::find(unmatched.begin(), unmatched.end(), size);
+            if (found != unmatched.end()) {
+                unmatched.erase(found);
+                matched[static_cast<std::size_t>(i)] = true;
+            }
+        }
+    }
+    return unmatched.empty();
 }
 
 bool ClassTheProblem::DimensionsDefinedOk() const

@@ -77,6 +77,9 @@ public:
 
     bool FamilyDefinedOk() const;
     bool PaverListDefinedOk() const;
+    // Whether the list holds the family's catalogue sizes, each once, in any order and either way
+    // round. Only a damaged file gives another size: the grid would fall to a millimetre's lattice.
+    bool PaverSizesAreTheFamilys() const;
     bool DimensionsDefinedOk() const;
     bool AllParametersDefinedOk() const;
 

@@ -223,8 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                    " 3 \r\n 300 \r\n 300 \r\n 1 \r\n 300 \r\n 600 \r\n 1 \r\n 600 \r\n 600 \r\n 1 \r\n"},
         HeaderCase{"ASizeWithoutArea", Sizes,
                    " 3 \r\n 0 \r\n 300 \r\n 0 \r\n 300 \r\n 600 \r\n 0 \r\n 600 \r\n 600 \r\n 1 \r\n"},
+        HeaderCase{"ASizeTheFamilyDoesNotHave", Sizes,
+                   " 3 \r\n 299 \r\n 300 \r\n 0 \r\n 300 \r\n 600 \r\n 0 \r\n 600 \r\n 600 \r\n 1 \r\n"},
+        HeaderCase{"AnUnusedSizeTheFamilyDoesNotHave", Sizes,
+                   " 3 \r\n 300 \r\n 300 \r\n 0 \r\n 300 \r\n 600 \r\n 0 \r\n 600 \r\n 601 \r\n 1 \r\n"},
+        HeaderCase{"ASizeListedTwiceAndAnotherMissing", Sizes,
+                   " 3 \r\n 300 \r\n 300 \r\n 0 \r\n 300 \r\n 300 \r\n 0 \r\n 600 \r\n 600 \r\n 1 \r\n"},
         HeaderCase{"NoSuchFamily", " 12 \r\n 3 \r\n", " 13 \r\n 3 \r\n"},
         HeaderCase{"NoFamily", " 12 \r\n 3 \r\n", "-1 \r\n 3 \r\n"}));
+
+TEST_F(DesignFileTest, TheFamilysSizesMayStandInAnyOrderAndEitherWayRound)
+{
+    const std::string reordered =
+        Replaced(SmallDesignFile(), Sizes,
+                 " 3 \r\n 600 \r\n 600 \r\n 1 \r\n 600 \r\n 300 \r\n 0 \r\n 300 \r\n 300 \r\n 0 \r\n");
+    EXPECT_EQ(Open(reordered).Result, FileResultOpened);
+}
 
 TEST_F(DesignFileTest, AWidthSmallerThanTheLengthIsTakenAsStoredWithoutAQuestion)
 {
