@@ -172,6 +172,16 @@ FileResult ClassFileHandler::WriteDesignFile(const std::string& path)
     return DesignFormat().Write(path);
 }
 
+std::string ClassFileHandler::DesignFolder() const
+{
+    // The user's own folder, never the program's: an installed program's folder is not writable.
+    const std::string documents = ThePlatform.TheFiles.DocumentsFolder();
+    const std::string designs = platform::JoinPath(documents, std::string(DesignFolderName));
+    std::error_code error;
+    std::filesystem::create_directories(designs, error);
+    return std::filesystem::is_directory(designs, error) ? designs : documents;
+}
+
 ClassFileHandler::ChosenFile ClassFileHandler::AskForFile(bool forSaving, FileResult failure)
 {
     platform::FileDialogRequest request;
@@ -180,8 +190,11 @@ ClassFileHandler::ChosenFile ClassFileHandler::AskForFile(bool forSaving, FileRe
     request.Filters = {std::string(AllFilesFilter), std::string(DesignFilter)};
     request.SelectedFilter = 1;
     request.DefaultExtension = std::string(DesignExtension);
-    request.InitialFolder =
-        platform::JoinPath(ThePlatform.TheFiles.ProgramFolder(), std::string(DesignFolderName));
+    request.InitialFolder = DesignFolder();
+    // Open starts with an empty name; Save As offers the design's own name, if it has one.
+    if (forSaving && !CurrentFile.empty()) {
+        request.InitialFileName = GetFileNamePart(CurrentFile);
+    }
 
     const platform::FileDialogAnswer answer = forSaving ? ThePlatform.TheDialogs.ShowSaveDialog(request)
                                                         : ThePlatform.TheDialogs.ShowOpenDialog(request);

@@ -59,6 +59,10 @@ public:
     void NewCurrentWorkingFile();
 
     // ---- design files -----------------------------------------------------------------------------
+    // The design folder under the user's documents, made when missing; the documents folder itself
+    // when it cannot be made.
+    std::string DesignFolder() const;
+
     // A file the reader refuses without touching the design (FileResultCorrupt, or
     // FileResultIncompatible from the header) leaves the current file as it was; one that broke off
     // after the design was emptied leaves no current file, so the next Save asks for a name.

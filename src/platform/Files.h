@@ -14,6 +14,9 @@ public:
     // The user's home folder without a trailing separator: where the export report for the
     // sibling program goes.
     virtual std::string HomeFolder() const = 0;
+    // The user's documents folder (the platform's documents location, else the home folder)
+    // without a trailing separator: the user's designs live in a folder of their own under it.
+    virtual std::string DocumentsFolder() const = 0;
 };
 
 // Joins a folder and a relative name with one '/'.

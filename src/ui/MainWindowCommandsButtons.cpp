@@ -259,6 +259,7 @@ bool MainWindowCommands::ChoosePdfFile(ClassPrintHandler& printing)
     request.DefaultExtension = "pdf";
     const std::string& design = G.FileHandler.GetCurrentFile();
     if (design.empty()) {
+        request.InitialFolder = G.FileHandler.DesignFolder();
         request.InitialFileName = UnnamedPdfFile;
     } else {
         const std::filesystem::path path(design);

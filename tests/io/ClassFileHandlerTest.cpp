@@ -67,7 +67,8 @@ TEST_F(FileHandlerTest, OpenAsksThroughTheDialogAndMakesTheFileCurrent)
               (std::vector<std::string>{"All Files (*)", "2005 Tessaly Files (*.kvx *.KVX)"}));
     EXPECT_EQ(shown.Request.SelectedFilter, 1U);
     EXPECT_EQ(shown.Request.DefaultExtension, "kvx");
-    EXPECT_EQ(shown.Request.InitialFolder, W.PathOf("program/KVXDesigns"));
+    EXPECT_EQ(shown.Request.InitialFolder, W.PathOf("home/KVXDesigns"));
+    EXPECT_EQ(shown.Request.InitialFileName, "");
 
     EXPECT_EQ(Handler().GetCurrentFile(), path);
     EXPECT_TRUE(Handler().IsThereAValidSaveFilename());
@@ -171,6 +172,42 @@ TEST_F(FileHandlerTest, TheCaptionShortensLongNames)
                     "chantillon de terrasse 1.kvx");
     EXPECT_EQ(W.View.Captions.back(), Title + " - \xC3\xA9"
                                               "chantillon de terrasse 1 ...");
+}
+
+TEST_F(FileHandlerTest, TheDialogsStartInADesignFolderOfTheUsersOwnMadeWhenMissing)
+{
+    W.Headless.TheFiles.Documents = W.PathOf("home/Documents");
+    W.Headless.Dialogs.CancelFileDialog();
+    EXPECT_EQ(Handler().FileOpen(), FileResultCancelled);
+    const std::string designs = W.PathOf("home/Documents/KVXDesigns");
+    EXPECT_TRUE(std::filesystem::is_directory(designs));
+
+    // Save As offers the design's own name, if it has one.
+    W.Headless.Dialogs.CancelFileDialog();
+    EXPECT_EQ(Handler().FileSaveAs(), FileResultCancelled);
+    const std::string current = OpenSmallDesign("m2.kvx");
+    W.Headless.Dialogs.CancelFileDialog();
+    EXPECT_EQ(Handler().FileSaveAs(), FileResultCancelled);
+    W.Headless.Dialogs.CancelFileDialog();
+    EXPECT_EQ(Handler().FileOpen(), FileResultCancelled);
+
+    const auto& shown = W.Headless.Dialogs.FileDialogsShown();
+    const std::vector<std::pair<bool, std::string>> expected = {
+        {false, ""}, {true, ""}, {true, "m2.kvx"}, {false, ""}};
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].Saving, expected[i].first) << i;
+        EXPECT_EQ(shown[i].Request.InitialFolder, designs) << i;
+        EXPECT_EQ(shown[i].Request.InitialFileName, expected[i].second) << i;
+    }
+
+    // Where the folder cannot be made, the documents folder itself is offered.
+    W.Put("blocked", "a file where the documents folder would be");
+    W.Headless.TheFiles.Documents = W.PathOf("blocked");
+    W.Headless.Dialogs.CancelFileDialog();
+    EXPECT_EQ(Handler().FileOpen(), FileResultCancelled);
+    EXPECT_EQ(W.Headless.Dialogs.FileDialogsShown().back().Request.InitialFolder, W.PathOf("blocked"));
+    EXPECT_EQ(Handler().GetCurrentFile(), current);
 }
 
 // ---- Save ---------------------------------------------------------------------------------------

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,40 @@ TEST(QtFileDialog, OffersTheRequestAndAddsTheDefaultExtension)
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
     EXPECT_EQ(answer.Outcome, FileDialogOutcome::Chosen);
     EXPECT_EQ(answer.Path, folder.filePath("Plot 7.kvx").toStdString());
+}
+
+TEST(QtFileDialog, TheNameBoxHoldsTheOfferedNameAndNothingElse)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case
+    {
+        const char* Name;
+        QString Folder;
+        std::string Offered;
+        QString Shown;
+    };
+    // A folder that does not exist must not end up as a name to save under.
+    const std::vector<Case> cases = {
+        {"an existing folder, no name", folder.path(), "", ""},
+        {"an existing folder and a name", folder.path(), "m2.kvx", "m2.kvx"},
+        {"a missing folder", folder.filePath("KVXDesigns"), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString shown = QStringLiteral("(no name box)");
+        WhenTheDialogIsUp([&shown](QFileDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                shown = name->text();
+            }
+            dialog.reject();
+        });
+        FileDialogRequest request = DesignRequest(c.Folder);
+        request.InitialFileName = c.Offered;
+        platform::qt::QtDialogs dialogs;
+        EXPECT_EQ(dialogs.ShowSaveDialog(request).Outcome, FileDialogOutcome::Cancelled);
+        EXPECT_EQ(shown, c.Shown);
+    }
 }
 
 TEST(QtFileDialog, CancellingIsReportedAsCancelled)

@@ -97,6 +97,8 @@ public:
     platform::headless::HeadlessPlatform Headless;
     // The folder is known before the global objects are built, as in the program.
     bool FolderChosen = (Headless.TheFiles.Folder = Program.Path().string(), true);
+    // The user's folders lie in the scratch folder too: the file dialogs make a design folder there.
+    bool HomeChosen = (Headless.TheFiles.Home = (Program.Path() / "home").string(), true);
     Globals World{Headless.Bundle(), ClassCommandLine(Arguments)};
 
     RecordingMainWindow Window;

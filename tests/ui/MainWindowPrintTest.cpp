@@ -146,7 +146,9 @@ TEST_F(MainWindowPrintTest, ThePdfEntryAsksForAFileNamedAfterTheDesignAndWritesT
         ASSERT_FALSE(dialogs.empty());
         const platform::FileDialogRequest& asked = dialogs.back().Request;
         EXPECT_EQ(asked.InitialFileName, c.Offered);
-        EXPECT_EQ(asked.InitialFolder, c.SavedAs.empty() ? std::string() : world.Program.Path().string());
+        // A design never saved is printed into the user's design folder.
+        EXPECT_EQ(asked.InitialFolder,
+                  c.SavedAs.empty() ? world.ProgramPath("home/KVXDesigns") : world.Program.Path().string());
         EXPECT_EQ(asked.DefaultExtension, "pdf");
         ASSERT_EQ(world.Printers.Jobs.size(), 1U);
         EXPECT_EQ(world.Printers.Jobs.front().PdfFile, "/tmp/plans/plan.pdf");

@@ -79,8 +79,10 @@ class FixedFiles final : public Files
 public:
     std::string Folder = "/opt/tessaly";
     std::string Home = "/home/tessaly";
+    std::string Documents; // empty: the home folder
     std::string ProgramFolder() const override { return Folder; }
     std::string HomeFolder() const override { return Home; }
+    std::string DocumentsFolder() const override { return Documents.empty() ? Home : Documents; }
 };
 
 // Owns one scripted implementation of each interface and hands them out as a bundle.

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -110,8 +111,12 @@ MessageAnswer ShowMessageBox(QWidget* parent, const MessageBoxRequest& request)
 
 FileDialogAnswer ShowFileDialog(QWidget* parent, const FileDialogRequest& request, bool saving)
 {
-    QFileDialog dialog(parent, QString::fromStdString(request.Title),
-                       QString::fromStdString(request.InitialFolder));
+    QFileDialog dialog(parent, QString::fromStdString(request.Title));
+    // Given a folder that does not exist, the dialog would type its name into the name box.
+    const QString folder = QString::fromStdString(request.InitialFolder);
+    if (!folder.isEmpty() && QDir(folder).exists()) {
+        dialog.setDirectory(folder);
+    }
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Open: an existing file only. Save: any name; the dialog asks before replacing a file.
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

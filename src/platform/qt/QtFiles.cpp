@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace platform::qt {
 
@@ -11,6 +12,12 @@ std::string QtFiles::ProgramFolder() const
     QString folder = overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
     folder = QDir::cleanPath(folder);
     return folder.toStdString();
+}
+
+std::string QtFiles::DocumentsFolder() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? HomeFolder() : QDir::cleanPath(documents).toStdString();
 }
 
 std::string QtFiles::HomeFolder() const

@@ -11,6 +11,7 @@ class QtFiles final : public Files
 public:
     std::string ProgramFolder() const override;
     std::string HomeFolder() const override;
+    std::string DocumentsFolder() const override;
 };
 
 } // namespace platform::qt
