@@ -32,13 +32,6 @@ bool IsUtf8Continuation(char c)
     return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
 }
 
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // Two names of the same file. Letter case tells files apart on this system, but not on Windows.
 bool SameFileName(const std::string& a, const std::string& b)
 {
@@ -318,7 +311,7 @@ bool ClassFileHandler::GetNextFileInList(std::string& FullPathAndFilename, std::
         return false;
     }
     FullPathAndFilename = FileList[static_cast<std::size_t>(ListCursor - 1)];
-    DisplayFilename = LowerCase(GetDrivePart(FullPathAndFilename)) + ".." + PathSeparator +
+    DisplayFilename = ShownFolderPart(FullPathAndFilename) +
                       AbbreviateText(GetFileNamePart(FullPathAndFilename), ShownNameLength);
     --ListCursor;
     return true;
@@ -493,10 +486,19 @@ std::string ClassFileHandler::GetFileNamePart(const std::string& path)
     return last == std::string::npos ? path : path.substr(last + 1);
 }
 
-std::string ClassFileHandler::GetDrivePart(const std::string& path)
+std::string ClassFileHandler::ShownFolderPart(const std::string& path)
 {
-    const std::size_t first = path.find(PathSeparator);
-    return first == std::string::npos ? std::string() : path.substr(0, first + 1);
+    // There are no drives here: the folders a name lies in are left out as "…", as this platform's
+    // programs show them; a name in the root folder keeps its "/", a bare name has nothing before it.
+    static constexpr std::string_view LeftOut = "\xE2\x80\xA6"; // an ellipsis, in UTF-8
+    const std::size_t last = path.rfind(PathSeparator);
+    if (last == std::string::npos) {
+        return {};
+    }
+    if (last == 0) {
+        return std::string(1, PathSeparator);
+    }
+    return std::string(LeftOut) + PathSeparator;
 }
 
 std::string ClassFileHandler::AbbreviateText(const std::string& text, std::size_t n)

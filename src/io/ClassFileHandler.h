@@ -96,8 +96,9 @@ public:
     static void DeleteFileQuietly(const std::string& path);
     // The last part of a path; the whole text when it has no folder.
     static std::string GetFileNamePart(const std::string& path);
-    // The path up to and including its first separator; empty when there is none.
-    static std::string GetDrivePart(const std::string& path);
+    // What a recent file's menu text shows before its name: "…/" for the folders left out, "/" for
+    // a name in the root folder, nothing for a bare name.
+    static std::string ShownFolderPart(const std::string& path);
     // The first n characters and " ..." when the text is longer than n.
     static std::string AbbreviateText(const std::string& text, std::size_t n);
 

@@ -372,10 +372,11 @@ TEST_F(FileHandlerTest, AListedNameMovesToTheTopWithoutGrowingTheList)
 TEST_F(FileHandlerTest, TheMenuTextNamesTheFileShortened)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/home/Ann/Plot 7.kvx", "/../Plot 7.kvx"},
-        {"Plot 7.kvx", "../Plot 7.kvx"},
-        {"/Designs/A rather long design name 2005.kvx", "/../A rather long design name ..."},
-        {"/D/x.kvx", "/../x.kvx"}};
+        {"/home/Ann/Plot 7.kvx", "\xE2\x80\xA6/Plot 7.kvx"},
+        {"Plot 7.kvx", "Plot 7.kvx"},
+        {"/Designs/A rather long design name 2005.kvx", "\xE2\x80\xA6/A rather long design name ..."},
+        {"/D/x.kvx", "\xE2\x80\xA6/x.kvx"},
+        {"/x.kvx", "/x.kvx"}};
     for (const auto& [full, shown] : cases) {
         Handler().NewFileList();
         Handler().AddNextFileToList(full);

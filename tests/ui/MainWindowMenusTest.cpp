@@ -55,7 +55,8 @@ TEST(MainWindowMenusTest, TheFileMenuFollowsTheDesignFromStartToSave)
     // Saved and unchanged since: nothing to Save.
     EXPECT_EQ(FileItems(w.Window), (std::vector<bool>{false, true, true, true, true, true, true}));
     EXPECT_EQ(w.Window.FileCaptions,
-              (std::vector<std::string>{"&1 /../A rather long name for a  ...", "&2 /../First.kvx", "", ""}));
+              (std::vector<std::string>{"&1 \xE2\x80\xA6/A rather long name for a  ...",
+                                        "&2 \xE2\x80\xA6/First.kvx", "", ""}));
     EXPECT_EQ(w.Window.FileEnabled, (std::vector<bool>{true, true, false, false}));
 
     w.World.TheSolution.FlagHandler.ChangedSolution();
@@ -71,8 +72,8 @@ TEST(MainWindowMenusTest, AnAmpersandInARecentFileNameShowsAsTyped)
     w.World.FileHandler.AddNextFileToList(w.ProgramPath("R&D&&Co.kvx"));
     w.Commands.mnuFile_Click();
     // The item's own access key stays the single one.
-    EXPECT_EQ(w.Window.FileCaptions,
-              (std::vector<std::string>{"&1 /../R&&D&&&&Co.kvx", "&2 /../Tom && Jo.kvx", "", ""}));
+    EXPECT_EQ(w.Window.FileCaptions, (std::vector<std::string>{"&1 \xE2\x80\xA6/R&&D&&&&Co.kvx",
+                                                               "&2 \xE2\x80\xA6/Tom && Jo.kvx", "", ""}));
 }
 
 TEST(MainWindowMenusTest, ALayoutOfPerimeterBlocksAloneHasNothingToPrintOrExport)
@@ -105,7 +106,7 @@ TEST(MainWindowMenusTest, TheSiblingsDesignCannotBeLeftThroughTheFileMenu)
         EXPECT_EQ(w.Window.Menu(MenuItem::mnuFileNew), c.New);
         EXPECT_FALSE(w.Window.Menu(MenuItem::mnuOpen));
         EXPECT_FALSE(w.Window.Menu(MenuItem::mnuSaveAs));
-        EXPECT_EQ(w.Window.FileCaptions[0], "&1 /../Other.kvx");
+        EXPECT_EQ(w.Window.FileCaptions[0], "&1 \xE2\x80\xA6/Other.kvx");
         EXPECT_EQ(w.Window.FileEnabled, (std::vector<bool>{false, false, false, false}));
         EXPECT_TRUE(w.Window.Menu(MenuItem::mnuExit));
     }

@@ -233,12 +233,15 @@ void frmKVX8::BuildControls()
 
     // Over the platform's picture when the core draws on one that can be shown; a surface the
     // window cannot show (a test's recorder) leaves the widget a picture of its own.
+    const platform::Colour background = TheGlobals.PaverColour.GetClearPaverDisplayColor();
     if (auto* picture = dynamic_cast<platform::qt::QImageCanvas*>(&TheGlobals.ThePlatform.Surface)) {
+        // Until a design is drawn the picture is all background, whatever size the window takes first.
+        picture->Clear(background);
         FrameStoreControl = new FrameStore(*picture, inside);
     } else {
         FrameStoreControl = new FrameStore(inside);
     }
-    FrameStoreControl->SetBackground(TheGlobals.PaverColour.GetClearPaverDisplayColor());
+    FrameStoreControl->SetBackground(background);
     const int surfaceLeft = ColumnLeft + ColumnWidth + 5;
     FrameStoreControl->setGeometry(surfaceLeft, TopStripHeight + 8, StartWidth - surfaceLeft - 3,
                                    StartHeight - TopStripHeight - ProgressBarHeight - 40);
