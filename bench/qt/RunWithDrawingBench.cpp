@@ -4,8 +4,12 @@
 // and the event loop given its turns; and the headless section-by-section fill of the same design
 // from the same random stream. It prints both and their ratio.
 //
-// Usage: tessaly_qt_bench [seeds [family]]   (3 seeds and every family when not given; Stop is
-// timed only for every family)
+// Then Stop, clicked a few milliseconds into a Run, and the slowest selection there is: Isbrok with
+// only its 300 x 300 and 225 x 450, a Run of some hundred million steps, in the window and headless
+// from one seed, and stopped a while into it.
+//
+// Usage: tessaly_qt_bench [seeds [family | slowest]]   (3 seeds and everything when not given; a
+// family's name times that family alone, "slowest" the slowest selection alone)
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -83,7 +87,7 @@ struct BenchWorld
 };
 
 // The headless Run of the same design from the same seed: the section fill alone, nothing drawn.
-double HeadlessRunSeconds(int32_t family, uint64_t seed, int32_t& pavers)
+double HeadlessRunSeconds(int32_t family, const support::EntryNumbers& used, uint64_t seed, int32_t& pavers)
 {
     platform::headless::HeadlessPlatform headless;
     SeededRandom random(headless.Time);
@@ -91,7 +95,7 @@ double HeadlessRunSeconds(int32_t family, uint64_t seed, int32_t& pavers)
     Globals world(platform::Platform{headless.Dialogs, headless.Events, headless.Time, random,
                                      headless.TheFiles, headless.Surface, headless.Busy});
     world.ThinClientMode = true;
-    if (!support::DefineDesign(world.CurrentProblem, family, {}, DesignSideInMM, DesignSideInMM)) {
+    if (!support::DefineDesign(world.CurrentProblem, family, used, DesignSideInMM, DesignSideInMM)) {
         return -1.0;
     }
     world.ThePerimeter.NewPerimeter();
@@ -123,7 +127,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const std::string onlyFamily = argc > 2 ? argv[2] : "";
+    const std::string only = argc > 2 ? argv[2] : "";
 
     BenchWorld bench;
     Globals globals(bench.Bundle());
@@ -140,70 +144,51 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no Run button\n");
         return 1;
     }
-
-    std::printf("%-8s %12s %12s %7s  (medians of %d seeds, %d m x %d m, all sizes)\n", "family", "window ms",
-                "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
     const ClassFamilyDetails details;
-    for (int32_t family = 0; family < FamilyCount; ++family) {
-        if (!onlyFamily.empty() && details.GetFamilyName(family) != onlyFamily) {
-            continue;
-        }
-        std::vector<double> windowSeconds;
-        std::vector<double> headlessSeconds;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            // A fresh design each time, so the Run asks no overwrite question.
-            if (!support::DefineDesign(globals.CurrentProblem, family, {}, DesignSideInMM, DesignSideInMM)) {
-                std::fprintf(stderr, "the design was refused\n");
-                return 1;
-            }
-            window.ProblemDefined();
-            QCoreApplication::processEvents();
-            if (!run->isEnabled()) {
-                std::fprintf(stderr, "Run is not enabled after the design was defined\n");
-                return 1;
-            }
-            bench.Random.Seed(static_cast<uint64_t>(seed));
-            const auto start = std::chrono::steady_clock::now();
-            run->click();
-            // The last picture reaches the screen too.
-            QCoreApplication::processEvents();
-            const auto end = std::chrono::steady_clock::now();
-            if (globals.TheSolution.getState() != SolutionStateSolved) {
-                std::fprintf(stderr, "the Run did not complete\n");
-                return 1;
-            }
-            windowSeconds.push_back(std::chrono::duration<double>(end - start).count());
 
-            int32_t pavers = 0;
-            headlessSeconds.push_back(HeadlessRunSeconds(family, static_cast<uint64_t>(seed), pavers));
-            if (pavers != globals.TheSolution.GetNotPerimeterPaverCount()) {
-                std::fprintf(stderr, "%s seed %d: the window laid %d pavers, the headless fill %d\n",
-                             details.GetFamilyName(family).c_str(), seed,
-                             static_cast<int>(globals.TheSolution.GetNotPerimeterPaverCount()),
-                             static_cast<int>(pavers));
-            }
-        }
-        const double inWindow = Median(windowSeconds) * 1000.0;
-        const double headless = Median(headlessSeconds) * 1000.0;
-        std::printf("%-8s %12.1f %12.1f %7.2f\n", details.GetFamilyName(family).c_str(), inWindow, headless,
-                    headless > 0.0 ? inWindow / headless : 0.0);
-        std::fflush(stdout);
-    }
-
-    // Stop: Essolt's Run is stopped by a click on the progress window's Stop button a few
-    // milliseconds in, from a timer as a person's click would come; the time from the click to the
-    // Run's end is what the user waits.
-    std::vector<double> stopSeconds;
-    for (int seed = 1; seed <= seeds && onlyFamily.empty(); ++seed) {
-        if (!support::DefineDesign(globals.CurrentProblem, FamilyEssolt, {}, DesignSideInMM,
-                                   DesignSideInMM)) {
-            return 1;
+    // A fresh design each time, so the Run asks no overwrite question.
+    const auto defineDesign = [&](int32_t family, const support::EntryNumbers& used) {
+        if (!support::DefineDesign(globals.CurrentProblem, family, used, DesignSideInMM, DesignSideInMM)) {
+            std::fprintf(stderr, "the design was refused\n");
+            std::exit(1);
         }
         window.ProblemDefined();
         QCoreApplication::processEvents();
+        if (!run->isEnabled()) {
+            std::fprintf(stderr, "Run is not enabled after the design was defined\n");
+            std::exit(1);
+        }
+    };
+    // The Run in the window and the headless fill from the same seed: their seconds.
+    const auto timeBoth = [&](int32_t family, const support::EntryNumbers& used, int seed) {
+        defineDesign(family, used);
+        bench.Random.Seed(static_cast<uint64_t>(seed));
+        const auto start = std::chrono::steady_clock::now();
+        run->click();
+        // The last picture reaches the screen too.
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        if (globals.TheSolution.getState() != SolutionStateSolved) {
+            std::fprintf(stderr, "the Run did not complete\n");
+            std::exit(1);
+        }
+        int32_t pavers = 0;
+        const double headless = HeadlessRunSeconds(family, used, static_cast<uint64_t>(seed), pavers);
+        if (pavers != globals.TheSolution.GetNotPerimeterPaverCount()) {
+            std::fprintf(stderr, "%s seed %d: the window laid %d pavers, the headless fill %d\n",
+                         details.GetFamilyName(family).c_str(), seed,
+                         static_cast<int>(globals.TheSolution.GetNotPerimeterPaverCount()),
+                         static_cast<int>(pavers));
+        }
+        return std::pair{std::chrono::duration<double>(end - start).count(), headless};
+    };
+    // A click on the progress window's Stop button some milliseconds into the Run, from a timer as a
+    // person's click would come: the time from the click to the Run's end, which the user waits.
+    const auto timeStop = [&](int32_t family, const support::EntryNumbers& used, int seed, int afterMs) {
+        defineDesign(family, used);
         bench.Random.Seed(static_cast<uint64_t>(seed));
         std::chrono::steady_clock::time_point clicked{};
-        QTimer::singleShot(4, &window, [&window, &clicked] {
+        QTimer::singleShot(afterMs, &window, [&window, &clicked] {
             clicked = std::chrono::steady_clock::now();
             window.FillWindow().StopButton().click();
         });
@@ -211,15 +196,66 @@ int main(int argc, char** argv)
         const auto end = std::chrono::steady_clock::now();
         if (clicked == std::chrono::steady_clock::time_point{} ||
             globals.TheSolution.getState() == SolutionStateSolved) {
-            std::printf("Stop: the Run ended before the click (seed %d)\n", seed);
-            continue;
+            return -1.0; // the Run ended before the click
         }
-        stopSeconds.push_back(std::chrono::duration<double>(end - clicked).count());
+        return std::chrono::duration<double>(end - clicked).count();
+    };
+    const auto reportStop = [](const char* what, const std::vector<double>& stopSeconds) {
+        if (!stopSeconds.empty()) {
+            std::printf("Stop, %s: from the click to the Run's end, median %.1f ms, longest %.1f ms of %zu\n",
+                        what, Median(stopSeconds) * 1000.0,
+                        *std::max_element(stopSeconds.begin(), stopSeconds.end()) * 1000.0,
+                        stopSeconds.size());
+        }
+    };
+
+    if (only != "slowest") {
+        std::printf("%-8s %12s %12s %7s  (medians of %d seeds, %d m x %d m, all sizes)\n", "family",
+                    "window ms", "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
+        for (int32_t family = 0; family < FamilyCount; ++family) {
+            if (!only.empty() && details.GetFamilyName(family) != only) {
+                continue;
+            }
+            std::vector<double> windowSeconds;
+            std::vector<double> headlessSeconds;
+            for (int seed = 1; seed <= seeds; ++seed) {
+                const auto [inWindow, headless] = timeBoth(family, {}, seed);
+                windowSeconds.push_back(inWindow);
+                headlessSeconds.push_back(headless);
+            }
+            const double inWindow = Median(windowSeconds) * 1000.0;
+            const double headless = Median(headlessSeconds) * 1000.0;
+            std::printf("%-8s %12.1f %12.1f %7.2f\n", details.GetFamilyName(family).c_str(), inWindow,
+                        headless, headless > 0.0 ? inWindow / headless : 0.0);
+            std::fflush(stdout);
+        }
     }
-    if (!stopSeconds.empty()) {
-        std::printf("Stop, Essolt: from the click to the Run's end, median %.1f ms, longest %.1f ms of %zu\n",
-                    Median(stopSeconds) * 1000.0,
-                    *std::max_element(stopSeconds.begin(), stopSeconds.end()) * 1000.0, stopSeconds.size());
+    if (only.empty()) {
+        std::vector<double> stopSeconds;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const double latency = timeStop(FamilyEssolt, {}, seed, 4);
+            if (latency >= 0.0) {
+                stopSeconds.push_back(latency);
+            }
+        }
+        reportStop("Essolt 4 ms in", stopSeconds);
+    }
+    if (only.empty() || only == "slowest") {
+        // Isbrok with only its 300 x 300 and 225 x 450: some hundred million steps, one seed.
+        const support::EntryNumbers slowest{1, 2};
+        const auto [inWindow, headless] = timeBoth(FamilyIsbrok, slowest, 1);
+        std::printf(
+            "Isbrok 300x300 + 225x450, %d m x %d m, seed 1: window %.1f s, headless %.1f s, ratio %.2f\n",
+            DesignSideInMM / 1000, DesignSideInMM / 1000, inWindow, headless,
+            headless > 0.0 ? inWindow / headless : 0.0);
+        std::vector<double> stopSeconds;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const double latency = timeStop(FamilyIsbrok, slowest, seed, 300);
+            if (latency >= 0.0) {
+                stopSeconds.push_back(latency);
+            }
+        }
+        reportStop("Isbrok 300x300 + 225x450 300 ms in", stopSeconds);
     }
     return 0;
 }
