@@ -196,7 +196,9 @@ void MainWindowCommands::cmdButtonRun_Click()
     LeaveBusyState(status, menus);
     status.UpdateStatusDisplay();
     solution.FlagHandler.ChangedSolution();
-    G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+    // The picture holds the grid and every section drawn so far: drawing what the last sections
+    // added gives what a full redraw would, without drawing the whole layout again.
+    G.TheDisplay.DrawLayoutGrowth(drawnRecords);
     if (!status.AnnounceUnusedPavers()) {
         platform::ShowProgramMessage(
             dialogs, "We now advise you to edit your patio to improve it - see Help for details",

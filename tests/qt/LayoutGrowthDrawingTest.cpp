@@ -4,6 +4,7 @@
 #include "MainWindowTestWorld.h"
 
 #include "model/ClassFamilyDetails.h"
+#include "platform/Dialogs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -58,6 +59,32 @@ TEST(LayoutGrowthDrawing, AfterEverySectionThePictureIsAFullRedrawOfTheLayoutSoF
     g.TheDisplay.MasterDisplayDraw(false, true, true, true, false);
     EXPECT_TRUE(shrunk == world.Surface.Image());
     EXPECT_EQ(drawn, 1U);
+}
+
+TEST(LayoutGrowthDrawing, AfterARunInTheWindowThePictureIsAFullRedrawOfItsLayout)
+{
+    using platform::MessageAnswer;
+    using platform::MessageButtons;
+    using platform::MessageIcon;
+    // With and without the thin client's fewer redraws, a boundary over the layout.
+    for (const bool thinClient : {false, true}) {
+        SCOPED_TRACE(thinClient ? "thin client" : "full client");
+        support::MainWindowTestWorld world;
+        world.Open();
+        ASSERT_TRUE(world.NewDesign(FamilyEssolt, {1, 2, 3}, 7300, 5100));
+        Globals& g = *world.G;
+        g.ThinClientMode = thinClient;
+        g.ThePerimeter.Boundary.AddNewCircleBoundary(2000, 3000, 2500);
+        world.Platform.Dialogs.Expect(
+            "We now advise you to edit your patio to improve it - see Help for details",
+            MessageIcon::Information, MessageButtons::OK, MessageAnswer::OK);
+        world.Find<QPushButton>("cmdButtonRun")->click();
+        ASSERT_EQ(g.TheSolution.getState(), SolutionStateSolved);
+        const QImage afterRun = world.Surface.Image().copy();
+
+        g.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+        EXPECT_TRUE(afterRun == world.Surface.Image());
+    }
 }
 
 } // namespace

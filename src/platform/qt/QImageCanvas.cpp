@@ -261,7 +261,7 @@ void QImageCanvas::Paint(std::span<const QRect> pieces, Colour colour)
                              : qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
                                     static_cast<int>((colour >> 16) & 0xFFu));
     const bool notXor = GetDrawMode() == DrawModeNotXorPen;
-    uchar* const bits = Picture.bits();
+    uchar* const bits = Pixels != nullptr ? Pixels : Picture.bits();
     const qsizetype bytesPerLine = Picture.bytesPerLine();
     for (const QRect& piece : pieces) {
         for (int y = piece.top(); y <= piece.bottom(); ++y) {
@@ -378,9 +378,12 @@ void QImageCanvas::Flush()
         return;
     }
     const DrawingState current = GetDrawingState();
+    // Asking the picture for its pixels checks whether they are shared each time: once will do.
+    Pixels = Picture.isNull() ? nullptr : Picture.bits();
     for (const Figure& figure : Pending) {
         DrawNow(figure);
     }
+    Pixels = nullptr;
     SetDrawingState(current);
     Pending.clear();
     PendingExtent = QRect();

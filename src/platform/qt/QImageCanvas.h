@@ -90,6 +90,7 @@ private:
     QRect Bounds() const { return Picture.rect(); }
 
     QImage Picture;
+    uchar* Pixels = nullptr; // the picture's pixels while the kept figures are drawn
     QImage Layer;
     DrawingState LayerState;
     std::vector<Figure> Pending;
