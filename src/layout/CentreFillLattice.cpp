@@ -1460,9 +1460,11 @@ bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16
         const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
         // Two types open into each quadrant, and the test is the quadrant's. The vertices to test
         // are worked out for all four at once, without a branch: most rows have none.
-        const std::array<uint64_t, 2> inRows = {
-            uint64_t{0} - static_cast<uint64_t>((row >= rowWindow[0][0]) & (row <= rowWindow[0][1])),
-            uint64_t{0} - static_cast<uint64_t>((row >= rowWindow[1][0]) & (row <= rowWindow[1][1]))};
+        const std::array<uint64_t, 2> inRows = {uint64_t{0} - (static_cast<uint64_t>(row >= rowWindow[0][0]) &
+                                                               static_cast<uint64_t>(row <= rowWindow[0][1])),
+                                                uint64_t{0} -
+                                                    (static_cast<uint64_t>(row >= rowWindow[1][0]) &
+                                                     static_cast<uint64_t>(row <= rowWindow[1][1]))};
         const std::array<uint64_t, 4> looked = {
             (v[0] | v[2]) & ((inRows[0] & columnWindow[0]) | onRecordRows),
             (v[4] | v[6]) & ((inRows[0] & columnWindow[1]) | onRecordRows),
