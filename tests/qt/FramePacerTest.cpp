@@ -1,4 +1,5 @@
-// The pacer behind the event loop's turns and the frames of the progress window and status panel.
+// The pacer behind the event loop's turns and the frames of the progress window and status panel,
+// on a scripted clock.
 
 #include "platform/qt/FramePacer.h"
 
@@ -10,45 +11,74 @@ namespace {
 
 using platform::qt::FramePacer;
 
-constexpr int64_t AnHour = 3'600'000'000'000;
-
-std::vector<bool> Answers(FramePacer& pacer, int asks)
+struct ScriptedClock
 {
-    std::vector<bool> answers;
-    for (int i = 0; i < asks; ++i) {
-        answers.push_back(pacer.IsDue());
+    int64_t Now = 1'000'000;
+    int Reads = 0;
+    FramePacer::Clock Reader()
+    {
+        return [this] {
+            ++Reads;
+            return Now;
+        };
     }
-    return answers;
-}
+};
 
-TEST(FramePacer, SaysYesAtOnceThenNotBeforeTheIntervalHasPassed)
+constexpr int64_t Interval = 16'000'000;
+
+TEST(FramePacer, SaysYesAtOnceThenOnceTheIntervalHasPassed)
 {
-    FramePacer pacer(AnHour);
-    EXPECT_EQ(Answers(pacer, 3), (std::vector<bool>{true, false, false}));
+    ScriptedClock clock;
+    FramePacer pacer(Interval, 1, clock.Reader());
+    EXPECT_TRUE(pacer.IsDue());
+    clock.Now += Interval - 1;
+    EXPECT_FALSE(pacer.IsDue());
+    clock.Now += 1;
+    EXPECT_TRUE(pacer.IsDue());
+    EXPECT_FALSE(pacer.IsDue());
     // Without an interval every ask is a frame.
     pacer.SetInterval(0);
-    EXPECT_EQ(Answers(pacer, 3), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(pacer.IsDue());
+    EXPECT_TRUE(pacer.IsDue());
 }
 
-TEST(FramePacer, LooksAtTheClockOnlyEveryFewAsks)
+TEST(FramePacer, QuickAsksAreLookedAtEveryFewAsksAndSlowOnesEachTime)
 {
-    // A nanosecond has always passed by the time the clock is looked at: every look says yes.
-    FramePacer pacer(1, 4);
-    EXPECT_EQ(Answers(pacer, 9),
-              (std::vector<bool>{true, false, false, false, true, false, false, false, true}));
+    ScriptedClock clock;
+    FramePacer pacer(Interval, 4, clock.Reader());
+    EXPECT_TRUE(pacer.IsDue());
+    clock.Reads = 0;
+    // Quick asks: the clock stands still between them.
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_FALSE(pacer.IsDue());
+    }
+    EXPECT_EQ(clock.Reads, 1 + 12 / 4) << "the first look, then every fourth ask";
+
+    // A slow piece of work between two asks: from the next look on, every ask looks.
+    clock.Now += Interval / 2;
+    for (int i = 0; i < 4; ++i) {
+        pacer.IsDue();
+    }
+    clock.Reads = 0;
+    clock.Now += Interval / 8;
+    EXPECT_FALSE(pacer.IsDue());
+    clock.Now += Interval / 2;
+    EXPECT_TRUE(pacer.IsDue()) << "the interval passed while the asks came slowly";
+    EXPECT_EQ(clock.Reads, 2);
 }
 
 TEST(FramePacer, WhatHappenedOfItselfStartsTheIntervalAgain)
 {
-    FramePacer pacer(AnHour);
+    ScriptedClock clock;
+    FramePacer pacer(Interval, 1, clock.Reader());
     pacer.Happened();
-    EXPECT_EQ(Answers(pacer, 2), (std::vector<bool>{false, false}));
-
-    FramePacer counting(1, 4);
-    EXPECT_TRUE(counting.IsDue());
-    EXPECT_FALSE(counting.IsDue());
-    counting.Happened(); // the asks are counted afresh from here
-    EXPECT_EQ(Answers(counting, 4), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(pacer.IsDue()) << "not even the first ask";
+    clock.Now += Interval;
+    EXPECT_TRUE(pacer.IsDue());
+    clock.Now += Interval - 1;
+    pacer.Happened();
+    clock.Now += 1;
+    EXPECT_FALSE(pacer.IsDue());
 }
 
 } // namespace
