@@ -316,4 +316,20 @@ void BM_CentreFillIsbrok20mBy20m(benchmark::State& state)
 }
 BENCHMARK(BM_CentreFillIsbrok20mBy20m)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// The first ten million steps of that Run, for comparing changes to the search quickly (its name
+// keeps it out of the filters of the two above).
+void BM_CentreFillIsbrokLongRunStart(benchmark::State& state)
+{
+    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000};
+    for (auto _ : state) {
+        const Timing run = TimeRun(d, Search::Engine, 1);
+        state.SetIterationTime(run.Seconds);
+        state.counters["steps"] = static_cast<double>(run.Steps);
+        state.counters["records"] = static_cast<double>(run.Records);
+        state.counters["us_per_step"] =
+            run.Steps > 0 ? run.Seconds * 1e6 / static_cast<double>(run.Steps) : 0.0;
+    }
+}
+BENCHMARK(BM_CentreFillIsbrokLongRunStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 } // namespace
