@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless (the one desktop check
-# starts the program on a virtual display of its own); then builds the Qt-free core a second time
-# with the address and undefined-behaviour sanitizers and runs its tests again.
+# Installs what is missing, builds everything and runs every test headless (the desktop checks start
+# the program on a virtual display of their own); then builds it all a second time, benchmarks aside,
+# with the address, undefined-behaviour and leak sanitizers and runs every test again.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,7 +17,9 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTESSALY_CORE_ONLY=ON -DTESSALY_SANITIZE=ON -DTESSALY_BENCH=OFF
+    -DTESSALY_CORE_ONLY=OFF -DTESSALY_SANITIZE=ON -DTESSALY_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
+# The suppressions name leaks inside system libraries only; see the file.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

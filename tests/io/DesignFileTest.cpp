@@ -114,11 +114,11 @@ TEST_F(DesignFileTest, ValuesOfEveryWidthComeBackAsTheyWere)
     const std::string path = W.PathOf("widths.kvx");
     ASSERT_EQ(Format().Write(path), FileResultSaved);
     ASSERT_EQ(Format().Read(path).Result, FileResultOpened);
-    DesignSnapshot read = support::Snapshot(W.World);
+    const DesignSnapshot read = support::Snapshot(W.World);
     // Seven digits are what a single keeps in the file.
+    EXPECT_NE(read.Vertices.back().X, 1.0F / 3.0F);
     EXPECT_FLOAT_EQ(read.Vertices.back().X, 1.0F / 3.0F);
-    read.Vertices.back().X = 1.0F / 3.0F;
-    EXPECT_EQ(read, saved);
+    EXPECT_EQ(read, support::AsSaved(saved));
 }
 
 // ---- the header --------------------------------------------------------------------------------

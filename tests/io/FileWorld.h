@@ -11,6 +11,7 @@
 #include "io/SiblingSession.h"
 #include "model/ClassBoundary.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/DesignSnapshot.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,38 +35,6 @@ public:
     void GraduallyFinishProgressBar() override { Progress.push_back("finish"); }
     void ClearProgressBar() override { Progress.push_back("clear"); }
 };
-
-// Everything of the design that a file carries, for comparing a design before and after.
-struct DesignSnapshot
-{
-    struct Size
-    {
-        int16_t Width;
-        int16_t Height;
-        int32_t Status;
-        bool operator==(const Size&) const = default;
-    };
-
-    int32_t Family = 0;
-    std::vector<Size> Sizes;
-    int32_t WidthInMM = 0;
-    int32_t HeightInMM = 0;
-    int32_t PerimeterState = 0;
-    std::vector<PaverRecord> Perimeter;
-    int32_t LayoutState = 0;
-    std::vector<PaverRecord> Layout;
-    float Tolerance = 0.0F;
-    int32_t PolygonState = 0;
-    int32_t PolygonPpw = 0;
-    int32_t PolygonPph = 0;
-    std::vector<BoundaryXY> Vertices;
-    std::vector<BoundaryXY> PolygonCells;
-    std::vector<CircleBoundaryRecord> Circles;
-
-    bool operator==(const DesignSnapshot&) const = default;
-};
-
-DesignSnapshot Snapshot(Globals& world);
 
 // The small design below, as it reads in the objects (built through their own members).
 void BuildSmallDesign(Globals& world);
