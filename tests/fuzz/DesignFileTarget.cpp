@@ -103,6 +103,10 @@ Verdict OpenDesignFile(Input input)
     if (!shown.empty() && !overlapping) {
         return "a file opened showed " + Listed(shown);
     }
+    // A size the family does not have puts the grid on a millimetre's lattice: a Run of hours.
+    if (!w.World.CurrentProblem.PaverSizesAreTheFamilys()) {
+        return "a file opened with sizes its family does not have";
+    }
 
     const std::string saved = (Scratch() / "saved.kvx").string();
     std::filesystem::remove(saved);
