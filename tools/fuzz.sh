@@ -69,7 +69,10 @@ for target in "${targets[@]}"; do
     "$build/bin/fuzz_$target" "$corpus" "${seeds[@]}" "${options[@]}" >"$log" 2>&1 || status=$?
     # libFuzzer's last status line: "#inputs-run DONE cov: ... ft: ... corp: ...".
     final=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
-    if [ "$status" -ne 0 ]; then
+    if [ "$status" -ne 0 ] && grep -q 'libFuzzer: run interrupted' "$log"; then
+        found=1
+        summary+=("$(printf '%-14s INTERRUPTED, nothing found, after %s' "$target" "$final")")
+    elif [ "$status" -ne 0 ]; then
         found=1
         grep -E '^(==[0-9]+==ERROR|SUMMARY|==== |.*runtime error)' "$log" | head -n 5 || true
         summary+=("$(printf '%-14s FOUND SOMETHING (see %s and %s) after %s' "$target" "$log" "$findings" \
