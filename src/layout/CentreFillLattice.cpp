@@ -228,17 +228,7 @@ bool CentreFillLattice::LayOut(const PaverList& list)
     if (Step == 0) {
         Step = 1; // only dummies, or nothing: an empty lattice
     }
-    // Dividing by the step by a multiplication, exact below 2^31: with 2^(31 + L) / Step rounded up,
-    // where 2^L is the least power of two at least Step, the product overshoots x / Step by less
-    // than 1 / Step, which never carries it to the next whole number. Every placement divides.
-    if (Step < (int64_t{1} << 31)) {
-        StepShift = static_cast<uint32_t>(31 + std::bit_width(static_cast<uint64_t>(Step - 1)));
-        StepMagic =
-            ((uint64_t{1} << StepShift) + static_cast<uint64_t>(Step) - 1) / static_cast<uint64_t>(Step);
-    } else {
-        StepShift = 0;
-        StepMagic = 0;
-    }
+    Divider = StepDivider(Step);
     const int64_t columns = (right - left) / Step;
     const int64_t rows = (bottom - top) / Step;
     if (columns > MaxCells || rows > MaxCells || columns * rows > MaxCells) {
@@ -408,9 +398,7 @@ int32_t CentreFillLattice::LatticeLine(int64_t offset, int32_t most) const
     if (offset < 0) {
         return -1;
     }
-    const int64_t line = StepMagic != 0 && offset < (int64_t{1} << 31)
-                             ? static_cast<int64_t>(DivideByStep(static_cast<uint32_t>(offset)))
-                             : offset / Step;
+    const int64_t line = Divider.Divide(offset);
     if (line * Step != offset || line > most) {
         return -1;
     }
@@ -644,11 +632,7 @@ bool CentreFillLattice::Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const
     }
     // The cells the box shares area with, the last ones exclusive; an end is one past the cell of
     // its last millimetre.
-    const auto divide = [this](int64_t x) {
-        return static_cast<int32_t>(StepMagic != 0 && x < (int64_t{1} << 31)
-                                        ? static_cast<int64_t>(DivideByStep(static_cast<uint32_t>(x)))
-                                        : x / Step);
-    };
+    const auto divide = [this](int64_t x) { return static_cast<int32_t>(Divider.Divide(x)); };
     const int32_t firstColumn = left <= 0 ? 0 : divide(left);
     const int32_t endColumn = divide(right - 1) + 1;
     const int32_t firstRow = top <= 0 ? 0 : divide(top);
@@ -1135,12 +1119,10 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
     }
     // The rows to look at, one bit each.
     uint64_t rowsToFind = WordMask(static_cast<uint32_t>(firstRow), static_cast<uint32_t>(lastRow));
-    uint64_t sideRows = 0; // rows where only the against vertices can have changed
     if (record != nullptr) {
         const std::array<uint64_t, 4>& left = CornerColumns[static_cast<std::size_t>(record->Column[0])];
         const std::array<uint64_t, 4>& right = CornerColumns[static_cast<std::size_t>(record->Column[1])];
         const uint64_t ends = (uint64_t{1} << record->Row[0]) | (uint64_t{1} << record->Row[1]);
-        sideRows = rowsToFind & ~ends;
         rowsToFind &= ends | left[TR] | left[BR] | right[TL] | right[BL];
     }
     // Read once into locals: the stores below could otherwise be taken to change them.
@@ -1153,24 +1135,14 @@ void CentreFillLattice::FindInRows(int32_t firstRow, int32_t lastRow, const Entr
     uint64_t rowsWithVertices = RowsWithVertices;
     for (; rowsToFind != 0; rowsToFind &= rowsToFind - 1) {
         const int32_t row = std::countr_zero(rowsToFind);
-        const bool between = ((sideRows >> row) & 1) != 0;
         const std::array<uint64_t, 4> corners = cornerRows[row];
         // Cell c of a row lies right of point c, so the cells left of the points are shifted up one.
         const EdgeCells above = row > 0 ? edges[row - 1] : EdgeCells{};
         const EdgeCells below = row < rows ? edges[row] : EdgeCells{};
         std::array<uint64_t, 8>& was = vertexRows[row];
         // By type, from 1, as CornerScans gives each scanner its across and against types.
-        std::array<uint64_t, 8> now = was;
-        now[7] = corners[TR] & above.Left & ~corners[BR] & inside;
-        now[6] = corners[BR] & below.Left & ~corners[TR] & inside;
-        now[2] = corners[BL] & (below.Right << 1) & ~corners[TL] & inside;
-        now[3] = corners[TL] & (above.Right << 1) & ~corners[BL] & inside;
-        if (!between) {
-            now[0] = corners[TR] & above.Bottom & ~corners[TL] & inside;
-            now[1] = corners[BR] & below.Top & ~corners[BL] & inside;
-            now[5] = corners[BL] & (below.Top << 1) & ~corners[BR] & inside;
-            now[4] = corners[TL] & (above.Bottom << 1) & ~corners[TR] & inside;
-        }
+        std::array<uint64_t, 8> now{};
+        FindVertexMasks(corners, above, below, inside, now);
         const std::array<uint64_t, 4> changed = {
             (now[0] ^ was[0]) | (now[7] ^ was[7]), (now[1] ^ was[1]) | (now[6] ^ was[6]),
             (now[5] ^ was[5]) | (now[2] ^ was[2]), (now[4] ^ was[4]) | (now[3] ^ was[3])};

@@ -2,6 +2,7 @@
 
 #include "layout/ClassCentreFill.h"
 #include "layout/ClassVertice.h"
+#include "layout/StepDivider.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,41 @@ enum class RecordCorner
 
 int32_t CornerX(const CentreFillPaverRecord& r, RecordCorner corner);
 int32_t CornerY(const CentreFillPaverRecord& r, RecordCorner corner);
+
+// A row of lattice cells, one bit per cell: the cells in the top (bottom) row or the left (right)
+// column of their record.
+struct EdgeCells
+{
+    uint64_t Top = 0;
+    uint64_t Bottom = 0;
+    uint64_t Left = 0;
+    uint64_t Right = 0;
+};
+
+// The vertices along a row of lattice points, per vertex type from 1 (v[type - 1]), one bit per point:
+// `corners` per RecordCorner, the records' corners at the points; `above` and `below`, the edge cells of
+// the rows of cells either side (cell c lies right of point c); `inside`, the points strictly inside the
+// patch. A vertex of a scanner is at a record's scanned corner whose cell beyond is another record's
+// edge cell in the scanner's way (its edge row when it lies across the first record's edge line, its
+// edge column when it stands against its side), with no record's corner of the open quadrant's kind
+// at the point.
+inline void FindVertexMasks(const std::array<uint64_t, 4>& corners, const EdgeCells& above,
+                            const EdgeCells& below, uint64_t inside, std::array<uint64_t, 8>& v)
+{
+    constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
+    constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
+    constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
+    constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
+    const std::array<uint64_t, 4>& c = corners;
+    v[0] = c[TR] & above.Bottom & ~c[TL] & inside;
+    v[1] = c[BR] & below.Top & ~c[BL] & inside;
+    v[2] = c[BL] & (below.Right << 1) & ~c[TL] & inside;
+    v[3] = c[TL] & (above.Right << 1) & ~c[BL] & inside;
+    v[4] = c[TL] & (above.Bottom << 1) & ~c[TR] & inside;
+    v[5] = c[BL] & (below.Top << 1) & ~c[BR] & inside;
+    v[6] = c[BR] & below.Left & ~c[TR] & inside;
+    v[7] = c[TR] & above.Left & ~c[BR] & inside;
+}
 
 // One of the four corner scanners as data. The scanner looks at the corner P of each record A that
 // lies on the named sides, and at the neighbour B that reaches the lattice cell diagonally beyond P
@@ -204,7 +240,6 @@ private:
     bool Add(const CentreFillPaverRecord& record);
     void RemoveLast();
     int32_t LatticeLine(int64_t offset, int32_t most) const;
-    uint32_t DivideByStep(uint32_t x) const { return static_cast<uint32_t>((x * StepMagic) >> StepShift); }
     int32_t LatticeColumn(int64_t x) const;
     int32_t LatticeRow(int64_t y) const;
     std::size_t PointSlot(int32_t column, int32_t row) const;
@@ -246,8 +281,7 @@ private:
     int64_t OriginX = 0;
     int64_t OriginY = 0;
     int64_t Step = 1;
-    uint64_t StepMagic = 0; // 0: divide the plain way
-    uint32_t StepShift = 0;
+    StepDivider Divider;
     int32_t Columns = 0; // cells across
     int32_t Rows = 0;    // cells down
     int32_t WordsPerRow = 0;
@@ -314,15 +348,7 @@ private:
     // kind at it. Adding or taking back a record makes the masks of its rows again and changes just the
     // findings that differ, with nothing to mark, log or restore.
     bool OnRows = false;
-    // Per lattice row, one bit per cell: cells in the top (bottom) row or left (right) column of
-    // their record.
-    struct EdgeCells
-    {
-        uint64_t Top = 0;
-        uint64_t Bottom = 0;
-        uint64_t Left = 0;
-        uint64_t Right = 0;
-    };
+    // Per lattice row.
     std::vector<EdgeCells> EdgeRows;
     // Per row of lattice points, one bit per point: per RecordCorner, a record's corner there.
     std::vector<std::array<uint64_t, 4>> CornerRows;

@@ -2,6 +2,7 @@
 
 #include "common/MessageText.h"
 #include "layout/CentreFillLattice.h"
+#include "layout/CentreFillRows.h"
 #include "layout/CentreFillWindow.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassCatalogToPatch.h"
@@ -62,7 +63,7 @@ ClassCentreFill::ClassCentreFill(const platform::Platform& platform, ClassThePro
                                  const ClassPaverColour& paverColour, CentreFillWindow* window)
     : ThePlatform(platform), CurrentProblem(currentProblem), ThePerimeter(thePerimeter),
       TheSolution(theSolution), PaverColour(paverColour), Window(window), VerticeList(ThePlatform.Random),
-      Lattice(std::make_unique<CentreFillLattice>())
+      Lattice(std::make_unique<CentreFillLattice>()), Rows(std::make_unique<CentreFillRows>())
 {
 }
 
@@ -84,6 +85,7 @@ bool ClassCentreFill::NewCentreFill()
 void ClassCentreFill::ListChanged()
 {
     Lattice->Forget();
+    SearchOnRows = false;
     PatchExtent.reset();
 }
 
@@ -104,6 +106,9 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
     }
     Pavers.push_back(record);
     Lattice->Appended(record);
+    if (SearchOnRows && !Rows->Appended(record)) {
+        SearchOnRows = false;
+    }
     if (PatchExtent) {
         PatchExtent->first = MaximumOf(PatchExtent->first, RightOf(record));
         PatchExtent->second = MaximumOf(PatchExtent->second, BottomOf(record));
@@ -312,6 +317,9 @@ bool ClassCentreFill::RestorePaverUndoSnapshot()
     if (PaverUndoIsPrefix) {
         PaverUndoIsPrefix = false;
         Lattice->TakingBackTo(PaverUndoLength);
+        if (SearchOnRows && !Rows->TakingBackTo(PaverUndoLength)) {
+            SearchOnRows = false;
+        }
         Pavers.resize(PaverUndoLength);
         // The extent as it was at the save belongs to exactly this list.
         PatchExtent = PaverUndoExtent;
@@ -344,6 +352,10 @@ bool ClassCentreFill::SavePerimeterSnapshot()
 
 bool ClassCentreFill::RestorePerimeterSnapshot()
 {
+    if (SearchOnRows) {
+        ReplacePaverList(PerimeterSnapshot);
+        return true;
+    }
     if (FrameLattice && Lattice->CanReturnTo(*FrameLattice, PerimeterSnapshot.size())) {
         KeepPaverUndoSnapshotApart();
         Lattice->StartFrom(*FrameLattice, false);
@@ -365,6 +377,9 @@ void ClassCentreFill::ReplacePaverList(const PaverList& list)
 {
     KeepPaverUndoSnapshotApart();
     Lattice->Replacing(list);
+    if (SearchOnRows && !Rows->Replacing(list)) {
+        SearchOnRows = false;
+    }
     Pavers = list;
     PatchExtent.reset();
 }
@@ -568,6 +583,14 @@ CentreFillOutcome ClassCentreFill::CentreFill()
 
 CentreFillOutcome ClassCentreFill::RunSearch()
 {
+    const CentreFillOutcome outcome = SearchSteps();
+    // What follows the search asks the index.
+    SearchOnRows = false;
+    return outcome;
+}
+
+CentreFillOutcome ClassCentreFill::SearchSteps()
+{
     Drawer = std::make_unique<ClassCentreFillDisplay>(Window, PaverColour);
     const ClassCatalogToPatch converter;
     Drawer->PrepareToDraw(GetPatchWidth(), GetPatchHeight(), !ThinClient);
@@ -577,20 +600,22 @@ CentreFillOutcome ClassCentreFill::RunSearch()
         DrawStep();
     }
     SavePerimeterSnapshot();
-    StartLatticeFromFrame();
+    if (!StartOnRows()) {
+        StartLatticeFromFrame();
+    }
 
     // The counter runs from one return to the frame to the next; a placement does not reset it, so
     // a section that keeps failing goes back to its frame after a bounded number of take-backs.
     int32_t deadEnds = 0;
     const int32_t restartAt = 3 * int32_t{CurrentProblem.GetNumberOfSelectedPavers()};
     bool onLattice = false;
-    int32_t n = FindVerticesForSearch(onLattice);
-    if (n == 0) {
+    bool anyVertex = FindVerticesForSearch(onLattice);
+    if (!anyVertex) {
         BuildPendingVertices();
         return CentreFillNothingToFill;
     }
     for (;;) {
-        if (n <= 0) {
+        if (!anyVertex) {
             BuildPendingVertices();
             if (!ThinClient) {
                 DrawStep();
@@ -623,8 +648,9 @@ CentreFillOutcome ClassCentreFill::RunSearch()
             int32_t y = 0;
             int32_t type = 0;
             if (onLattice && VerticesAreTheLattices()) {
-                const int32_t number = VerticeList.DrawRandomVerticeNumber(n);
-                const VerticeRecord vertice = Lattice->VertexAt(number - 1);
+                const int32_t number = VerticeList.DrawRandomVerticeNumber(VerticesToDraw());
+                const VerticeRecord vertice =
+                    SearchOnRows ? Rows->VertexAt(number - 1) : Lattice->VertexAt(number - 1);
                 x = vertice.X;
                 y = vertice.Y;
                 type = vertice.VerticeType;
@@ -647,7 +673,7 @@ CentreFillOutcome ClassCentreFill::RunSearch()
                 DrawStep();
             }
         }
-        n = FindVerticesForSearch(onLattice);
+        anyVertex = FindVerticesForSearch(onLattice);
     }
 }
 
@@ -657,6 +683,33 @@ bool ClassCentreFill::OwnScanners()
         ScannersAreOwn = typeid(*this) == typeid(ClassCentreFill);
     }
     return *ScannersAreOwn;
+}
+
+// The row masks take a section whose records, and the sizes to be placed, lie on one small lattice:
+// most sections of a Run.
+bool ClassCentreFill::StartOnRows()
+{
+    SearchOnRows = false;
+    if (!OwnScanners() || !SmallestPaverInFill) {
+        return false;
+    }
+    const ClassCatalogToPatch converter;
+    const int32_t family = CurrentProblem.GetFamily();
+    std::vector<std::pair<int16_t, int16_t>> sizes;
+    for (int16_t i = 1; i <= CurrentProblem.GetNumberOfSelectedPavers(); ++i) {
+        int16_t width = 0;
+        int16_t height = 0;
+        if (CurrentProblem.GetSelectedPaver(i, width, height) &&
+            converter.Catalog2Patch(family, width, height)) {
+            sizes.emplace_back(width, height);
+        }
+    }
+    if (!Rows->LayOut(Pavers, sizes, GetPatchWidth(), GetPatchHeight(), *SmallestPaverInFill)) {
+        return false;
+    }
+    Lattice->Forget();
+    SearchOnRows = true;
+    return true;
 }
 
 // A Run's sections start from the same four frame strips, most with nothing else: the index of the
@@ -694,18 +747,33 @@ void ClassCentreFill::StartLatticeFromFrame()
     }
 }
 
-// The search's scan: where this class answers the search's questions itself and the list lies on a
-// lattice, the index counts the vertices and the list is left to be built if anyone looks at it.
-int32_t ClassCentreFill::FindVerticesForSearch(bool& onLattice)
+// The search's scan, and whether it found any vertex: where this class answers the search's
+// questions itself and the list lies on a lattice, the index counts the vertices and the list is left
+// to be built if anyone looks at it. On the row masks even the count waits until a vertex is drawn:
+// a step that ends in a dead end never needs it.
+bool ClassCentreFill::FindVerticesForSearch(bool& onLattice)
 {
-    onLattice = OwnScanners() && Lattice->Ready(Pavers);
-    if (!onLattice) {
-        return FindVertices();
+    if (SearchOnRows) {
+        onLattice = true;
+        VerticesPending = true;
+        PendingVerticesRead = 0;
+        PendingDeadEndSize.reset();
+        return Rows->AnyVertex();
     }
-    VerticesPending = true;
-    PendingVerticesRead = 0;
-    PendingDeadEndSize.reset();
-    return Lattice->CountVertices(GetPatchWidth(), GetPatchHeight());
+    onLattice = OwnScanners() && Lattice->Ready(Pavers);
+    SearchVertexCount =
+        onLattice ? Lattice->CountVertices(GetPatchWidth(), GetPatchHeight()) : FindVertices();
+    if (onLattice) {
+        VerticesPending = true;
+        PendingVerticesRead = 0;
+        PendingDeadEndSize.reset();
+    }
+    return SearchVertexCount > 0;
+}
+
+int32_t ClassCentreFill::VerticesToDraw()
+{
+    return SearchOnRows ? Rows->VertexCount() : SearchVertexCount;
 }
 
 bool ClassCentreFill::IsDeadEndOnLattice()
@@ -714,13 +782,14 @@ bool ClassCentreFill::IsDeadEndOnLattice()
     if (width <= 0 || height <= 0) {
         return IsDeadEnd();
     }
-    const bool dead = Lattice->AnyDeadVertex(width, height);
+    const bool dead = SearchOnRows ? Rows->AnyDeadVertex() : Lattice->AnyDeadVertex(width, height);
     // The reading stops after the first dead vertex, found only if someone reads on.
     PendingDeadEndSize.reset();
     if (dead) {
         PendingDeadEndSize = std::pair<int16_t, int16_t>{width, height};
     } else {
-        PendingVerticesRead = static_cast<std::size_t>(Lattice->VertexCount());
+        PendingVerticesRead =
+            static_cast<std::size_t>(SearchOnRows ? Rows->VertexCount() : Lattice->VertexCount());
     }
     if (!VerticesPending) {
         BuildPendingVerticesRead();
@@ -732,7 +801,9 @@ bool ClassCentreFill::IsDeadEndOnLattice()
 void ClassCentreFill::BuildPendingVerticesRead()
 {
     if (PendingDeadEndSize) {
-        PendingVerticesRead = Lattice->DeadEndRead(PendingDeadEndSize->first, PendingDeadEndSize->second);
+        PendingVerticesRead =
+            SearchOnRows ? Rows->DeadEndRead()
+                         : Lattice->DeadEndRead(PendingDeadEndSize->first, PendingDeadEndSize->second);
         PendingDeadEndSize.reset();
     }
 }
@@ -751,7 +822,11 @@ void ClassCentreFill::BuildPendingVertices()
     }
     VerticesPending = false;
     VerticeList.NewVerticeList();
-    Lattice->EmitAll(VerticeList);
+    if (SearchOnRows) {
+        Rows->EmitAll(VerticeList);
+    } else {
+        Lattice->EmitAll(VerticeList);
+    }
     BuildPendingVerticesRead();
     VerticeList.GotoAfterVertices(PendingVerticesRead);
     BuiltVerticesChanges = VerticeList.GetChangeCount();
@@ -844,6 +919,11 @@ bool ClassCentreFill::TryPaverAtVertice(int32_t X, int32_t Y, int32_t VerticeTyp
 bool ClassCentreFill::IsPaverSpaceClash(int32_t X, int32_t Y, int16_t W, int16_t H) const
 {
     // A box without area clashes, if at all, only where it lies inside a record: the walk says.
+    if (SearchOnRows && W > 0 && H > 0) {
+        if (const std::optional<bool> clash = Rows->Clash(X, Y, W, H)) {
+            return *clash;
+        }
+    }
     if (W > 0 && H > 0 && Lattice->Ready(Pavers)) {
         return Lattice->Clash(X, Y, W, H);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CentreFillLattice;
+class CentreFillRows;
 class CentreFillWindow;
 class ClassPaverColour;
 class ClassThePerimeter;
@@ -153,7 +154,10 @@ private:
     static int32_t MaximumOf(int32_t first, int32_t second);
 
     CentreFillOutcome RunSearch();
-    int32_t FindVerticesForSearch(bool& onLattice);
+    CentreFillOutcome SearchSteps();
+    bool StartOnRows();
+    bool FindVerticesForSearch(bool& onLattice);
+    int32_t VerticesToDraw();
     bool OwnScanners();
     void StartLatticeFromFrame();
     bool IsDeadEndOnLattice();
@@ -196,6 +200,11 @@ private:
     // Derived from the list and kept in step with it; the queries, const as they are, bring them
     // up to date.
     std::unique_ptr<CentreFillLattice> Lattice;
+    // Where a section's records and sizes allow, the search follows the list on row masks alone and
+    // the index above is left to be laid out when next asked.
+    std::unique_ptr<CentreFillRows> Rows;
+    bool SearchOnRows = false;
+    int32_t SearchVertexCount = 0; // the vertices the search's last scan found, off the row masks
     // The index as it stood at the last return to the frame: a section that keeps failing goes back
     // to its frame every few dozen steps, and copying it back costs less than taking a dozen records
     // back one by one.

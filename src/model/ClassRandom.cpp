@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "platform/RandomSource.h"
 
+#include <algorithm>
 #include <bit>
 
 #if TESSALY_WIDE_DRAWS
@@ -42,31 +43,76 @@ int16_t ClassRandom::GetRnd(int16_t MaximumRandomNumber)
         return 0;
     }
     if (platform::ClockMixedRandomSource* plain = Source.PlainStream()) {
+        if (MaximumRandomNumber <= BatchedRange) {
+            return DrawInRangeBatched(*plain, MaximumRandomNumber);
+        }
         return DrawInRange(*plain, MaximumRandomNumber);
     }
     return DrawInRange(Source, MaximumRandomNumber);
 }
 
+// The product grows with the bits (a product by a positive number, rounded to nearest, never falls as
+// its factor rises), so the bits whose product reaches a bound form one run up to the top, and where it
+// starts is found by halving, with the very product GetRnd forms.
+uint32_t ClassRandom::FirstBitsReaching(int16_t n, float bound)
+{
+    const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
+    uint32_t low = 0;
+    uint32_t high = uint32_t{1} << 24;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2;
+        if (platform::ClockMixedRandomSource::SingleOf(middle) * scale >= bound) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+// The windows of the ranges drawn most are worked out once: a step of the fill draws a vertex and
+// shuffles the sizes, and would otherwise spend a tenth of its draws finding them.
+const ClassRandom::DrawWindow& ClassRandom::KnownWindow(int16_t n)
+{
+    static const std::array<DrawWindow, BatchedRange + 1> windows = [] {
+        std::array<DrawWindow, BatchedRange + 1> all{};
+        for (int16_t length = 1; length <= BatchedRange; ++length) {
+            all[static_cast<std::size_t>(length)] = AcceptedDraws(length);
+        }
+        return all;
+    }();
+    return windows[static_cast<std::size_t>(n)];
+}
+
+// Eight draws are worked out side by side and the first in the window taken: one at a time, the draw
+// that ends the search could not be foreseen, and most of a draw's cost was the branch it missed. The
+// value and the draws taken are those of drawing one at a time.
+int16_t ClassRandom::DrawInRangeBatched(platform::ClockMixedRandomSource& plain, int16_t n)
+{
+    const DrawWindow window = KnownWindow(n);
+    const uint32_t width = window.PastLast - window.First;
+    const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
+    constexpr uint32_t Batch = 8;
+    for (;;) {
+        std::array<uint32_t, Batch> bits{};
+        uint32_t kept = 0;
+        for (uint32_t j = 0; j < Batch; ++j) {
+            bits[j] = plain.Peek24(j);
+            kept |= static_cast<uint32_t>(bits[j] - window.First < width) << j;
+        }
+        if (kept != 0) {
+            const auto j = static_cast<uint32_t>(std::countr_zero(kept));
+            plain.Skip(j + 1);
+            const float product = platform::ClockMixedRandomSource::SingleOf(bits[j]) * scale;
+            return static_cast<int16_t>(static_cast<int32_t>(product));
+        }
+        plain.Skip(Batch);
+    }
+}
+
 ClassRandom::DrawWindow ClassRandom::AcceptedDraws(int16_t n)
 {
-    // The product grows with the bits (a product by a positive number, rounded to nearest, never
-    // falls as its factor rises), so the accepted bits form one run and each end of it is found by
-    // halving, with the very product GetRnd forms.
-    const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
-    const auto firstReaching = [scale](float bound) {
-        uint32_t low = 0;
-        uint32_t high = uint32_t{1} << 24;
-        while (low < high) {
-            const uint32_t middle = low + (high - low) / 2;
-            if (platform::ClockMixedRandomSource::SingleOf(middle) * scale >= bound) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        return low;
-    };
-    return DrawWindow{firstReaching(1.0f), firstReaching(static_cast<float>(n + 1))};
+    return DrawWindow{FirstBitsReaching(n, 1.0f), FirstBitsReaching(n, static_cast<float>(n + 1))};
 }
 
 bool ClassRandom::BuildCompleteRandomList(int16_t MaxIndexFromOne)
@@ -86,17 +132,7 @@ bool ClassRandom::BuildCompleteRandomList(int16_t MaxIndexFromOne)
         if (platform::ClockMixedRandomSource* plain = Source.PlainStream()) {
             // A shuffle of n rejects four draws in five and draws about n ln n times over; on the
             // seeded stream a rejection is told from the bits alone, with no float made of them.
-            // The windows of the lengths a list can take are worked out once; a step of the fill
-            // shuffles once and would otherwise spend a tenth of the shuffle finding them.
-            static const std::array<DrawWindow, IndexListSize + 1> windows = [] {
-                std::array<DrawWindow, IndexListSize + 1> all{};
-                for (int16_t length = 1; length <= IndexListSize; ++length) {
-                    all[static_cast<std::size_t>(length)] = AcceptedDraws(length);
-                }
-                return all;
-            }();
-            const DrawWindow window = windows[static_cast<std::size_t>(n)];
-            FillFromPlainStream(*plain, n, window);
+            FillFromPlainStream(*plain, n, KnownWindow(n));
         } else {
             FillRandomList(n, [this, n]() { return DrawInRange(Source, n); });
         }
@@ -236,6 +272,56 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
     }
 }
 
+// A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
+// once in thirty shuffles of three). The list is then its values in the order they first appear among
+// the draws, and the draws taken are those up to the last first appearance. Telling each draw's value
+// takes a comparison with the least bits of each value, with no product and no branch per draw. False,
+// with nothing taken from the stream, when some value does not appear.
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) bool
+ShuffleShortWide(platform::ClockMixedRandomSource& plain, int16_t n, const ClassRandom::ValueBounds& bounds,
+                 IndexArray& list)
+{
+    constexpr uint32_t Batch = 64;
+    alignas(64) std::array<uint32_t, Batch> bits{};
+    platform::ClockMixedRandomSource probe = plain;
+    for (uint32_t j = 0; j < Batch; ++j) {
+        bits[j] = probe.Peek24(0);
+        probe.Skip(1);
+    }
+    // Bit j of reaching[v]: draw j's value is v or more (its bits at least the least bits of v); a draw
+    // past the window reaches n + 1.
+    std::array<uint64_t, ClassRandom::ShortList + 2> reaching{};
+    for (int32_t v = 1; v <= n + 1; ++v) {
+        const __m512i least = _mm512_set1_epi32(static_cast<int32_t>(bounds[static_cast<std::size_t>(v)]));
+        uint64_t mask = 0;
+        for (uint32_t quarter = 0; quarter < Batch; quarter += 16) {
+            const __m512i b = _mm512_load_si512(bits.data() + quarter);
+            mask |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(b, least)) << quarter;
+        }
+        reaching[static_cast<std::size_t>(v)] = mask;
+    }
+    std::array<int32_t, ClassRandom::ShortList + 1> first{};
+    int32_t last = 0;
+    for (int32_t v = 1; v <= n; ++v) {
+        const uint64_t drawn =
+            reaching[static_cast<std::size_t>(v)] & ~reaching[static_cast<std::size_t>(v) + 1];
+        if (drawn == 0) {
+            return false;
+        }
+        first[static_cast<std::size_t>(v)] = std::countr_zero(drawn);
+        last = std::max(last, first[static_cast<std::size_t>(v)]);
+    }
+    for (int32_t v = 1; v <= n; ++v) {
+        int32_t before = 0;
+        for (int32_t u = 1; u <= n; ++u) {
+            before += first[static_cast<std::size_t>(u)] < first[static_cast<std::size_t>(v)] ? 1 : 0;
+        }
+        list[static_cast<std::size_t>(before) + 1] = static_cast<int16_t>(v);
+    }
+    plain.Skip(static_cast<uint32_t>(last) + 1);
+    return true;
+}
+
 } // namespace
 
 bool ClassRandom::WideDrawsInUse()
@@ -253,12 +339,29 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     // 16: for three sizes and up it is quicker than the second batch most lists would need.
     if (n <= 2) {
         ShuffleWide<16>(plain, n, window, IndexList);
+    } else if (n <= ShortList && ShuffleShortWide(plain, n, ShortListBounds(n), IndexList)) {
+        return;
     } else {
         ShuffleWide<64>(plain, n, window, IndexList);
     }
 }
 
 #endif
+
+const ClassRandom::ValueBounds& ClassRandom::ShortListBounds(int16_t n)
+{
+    static const std::array<ValueBounds, ShortList + 1> all = [] {
+        std::array<ValueBounds, ShortList + 1> bounds{};
+        for (int16_t length = 1; length <= ShortList; ++length) {
+            for (int16_t v = 1; v <= length + 1; ++v) {
+                bounds[static_cast<std::size_t>(length)][static_cast<std::size_t>(v)] =
+                    FirstBitsReaching(length, static_cast<float>(v));
+            }
+        }
+        return bounds;
+    }();
+    return all[static_cast<std::size_t>(n)];
+}
 
 bool& ClassRandom::NarrowDrawsForced()
 {

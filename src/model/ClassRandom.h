@@ -48,17 +48,32 @@ public:
         uint32_t PastLast = 0;
     };
     static DrawWindow AcceptedDraws(int16_t n);
+    // The least 24 bits whose draw, scaled for a range of n, reaches `bound`.
+    static uint32_t FirstBitsReaching(int16_t n, float bound);
+
+    // Lists up to this long are shuffled from the first appearances of their values in one batch of
+    // draws; per value v from 1 to n + 1, the least bits that draw v or more.
+    static constexpr int16_t ShortList = 4;
+    using ValueBounds = std::array<uint32_t, ShortList + 2>;
 
     // Makes the shuffles draw one at a time even where they could draw many at once, so that the
     // two ways can be checked against each other. Not for use while a fill runs elsewhere.
     static void ForceNarrowDraws(bool force);
 
 private:
+    // Ranges up to this are drawn eight draws at a time from the seeded stream. Every list length is
+    // such a range.
+    static constexpr int16_t BatchedRange = 256;
+    static_assert(BatchedRange >= IndexListSize);
+    static int16_t DrawInRangeBatched(platform::ClockMixedRandomSource& plain, int16_t n);
+    // The window of a range from 1 to BatchedRange.
+    static const DrawWindow& KnownWindow(int16_t n);
     template <class Draw> void FillRandomList(int16_t n, Draw draw);
     void FillFromPlainStream(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
     void FillFromPlainStreamNarrow(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
 #if TESSALY_WIDE_DRAWS
     static bool WideDrawsInUse();
+    static const ValueBounds& ShortListBounds(int16_t n);
     void FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
 #endif
     static bool& NarrowDrawsForced();

@@ -1,0 +1,595 @@
+#include "layout/CentreFillRows.h"
+
+#include "layout/CentreFillLattice.h"
+#include "model/PaverRecord.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr int32_t WordBits = 64;
+
+// The bits from first to last, both within the word.
+uint64_t WordMask(uint32_t first, uint32_t last)
+{
+    return (~uint64_t{0} << first) & (~uint64_t{0} >> (WordBits - 1 - last));
+}
+
+// The bits from first to last clipped to the word; none when first lies past last.
+uint64_t ClippedMask(int32_t first, int32_t last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, WordBits - 1);
+    return first > last ? uint64_t{0} : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+}
+
+constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
+constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
+constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
+constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
+
+// The corner each scanner looks at, as the scanners run.
+constexpr std::array<std::size_t, 4> ScannedCorner = {TR, BR, BL, TL};
+
+uint64_t AnyOf(const std::array<uint64_t, 8>& v)
+{
+    return v[0] | v[1] | v[2] | v[3] | v[4] | v[5] | v[6] | v[7];
+}
+
+// Per vertex type, from 1: the scanner that finds it, and whether it is the scanner's against type.
+constexpr std::array<std::size_t, 9> ScannerOfType = {0, 0, 1, 2, 3, 3, 2, 1, 0};
+constexpr std::array<uint32_t, 9> IsAgainstType = {0, 0, 0, 1, 1, 0, 0, 1, 1};
+
+// Bit 0: a paver at a vertex of the type lies left of it; bit 1: above it. By type, from 1.
+constexpr std::array<uint32_t, 9> Quadrant = {0, 0, 2, 0, 2, 1, 3, 1, 3};
+
+// Rows of points are at most 64, so a point's slot in a per-point table is row * 64 + column.
+std::size_t PointSlot(int32_t column, int32_t row)
+{
+    return static_cast<std::size_t>(row) * WordBits + static_cast<std::size_t>(column);
+}
+
+} // namespace
+
+bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<int16_t, int16_t>>& sizes,
+                            int32_t PW, int32_t PH, std::pair<int16_t, int16_t> deadEnd)
+{
+    Records.clear();
+    Now = Masks{};
+    ++Toggles;
+    Uncounted = false;
+    PendingRows = 0;
+    if (frame.empty() || deadEnd.first <= 0 || deadEnd.second <= 0) {
+        return false;
+    }
+    int64_t left = frame.front().X;
+    int64_t top = frame.front().Y;
+    int64_t right = left;
+    int64_t bottom = top;
+    for (const CentreFillPaverRecord& r : frame) {
+        if (r.PerimState == PaverKindDummyPerimeter || r.Width <= 0 || r.Height <= 0) {
+            return false;
+        }
+        left = std::min<int64_t>(left, r.X);
+        top = std::min<int64_t>(top, r.Y);
+        right = std::max<int64_t>(right, int64_t{r.X} + r.Width);
+        bottom = std::max<int64_t>(bottom, int64_t{r.Y} + r.Height);
+    }
+    int64_t step = 0;
+    for (const CentreFillPaverRecord& r : frame) {
+        step = std::gcd(step, std::gcd(int64_t{r.X} - left, int64_t{r.Y} - top));
+        step = std::gcd(step, std::gcd(int64_t{r.Width}, int64_t{r.Height}));
+    }
+    // A paver is placed at a point of the lattice and must end on one.
+    for (const auto& [width, height] : sizes) {
+        if (width > 0 && height > 0) {
+            step = std::gcd(step, std::gcd(int64_t{width}, int64_t{height}));
+        }
+    }
+    const int64_t columns = (right - left) / step;
+    const int64_t rows = (bottom - top) / step;
+    // A placement reaches at most a 16-bit size beyond a point of the lattice: none may pass the
+    // 32-bit rim, which the other way refuses.
+    constexpr int64_t Reach = int64_t{1} << 15;
+    if (columns > MaxLines || rows > MaxLines || left - Reach < std::numeric_limits<int32_t>::min() ||
+        top - Reach < std::numeric_limits<int32_t>::min() ||
+        right + Reach > std::numeric_limits<int32_t>::max() ||
+        bottom + Reach > std::numeric_limits<int32_t>::max()) {
+        return false;
+    }
+    OriginX = left;
+    OriginY = top;
+    Step = step;
+    Divider = StepDivider(step);
+    BiasLines = (Reach + step - 1) / step;
+    Columns = static_cast<int32_t>(columns);
+    RowCount = static_cast<int32_t>(rows);
+    DeadAcross = static_cast<int32_t>((deadEnd.first + step - 1) / step);
+    DeadDown = static_cast<int32_t>((deadEnd.second + step - 1) / step);
+    DeadSquare = deadEnd.first == deadEnd.second;
+
+    Now.Rows.assign(static_cast<std::size_t>(RowCount) + 2, Row{});
+    Now.CornerColumns.assign(static_cast<std::size_t>(Columns) + 1, std::array<uint64_t, 4>{});
+    uint64_t insideColumns = 0;
+    for (int32_t column = 0; column <= Columns; ++column) {
+        const int64_t x = OriginX + int64_t{column} * Step;
+        if (0 < x && x < PW) {
+            insideColumns |= uint64_t{1} << column;
+        }
+    }
+    for (int32_t row = 0; row <= RowCount; ++row) {
+        const int64_t y = OriginY + int64_t{row} * Step;
+        Now.Rows[static_cast<std::size_t>(row) + 1].Inside = 0 < y && y < PH ? insideColumns : 0;
+    }
+    for (std::vector<uint32_t>& owners : CornerOwner) {
+        owners.assign(std::size_t{WordBits} * WordBits, 0);
+    }
+    FrameRecords = 0;
+    Answers.assign(1, Answer::Unknown);
+    for (const CentreFillPaverRecord& r : frame) {
+        const std::optional<Box> box = BoxOf(r.X, r.Y, r.Width, r.Height);
+        if (!box || !Add(*box)) {
+            Records.clear();
+            return false;
+        }
+    }
+    Commit();
+    FrameList = frame;
+    FrameRecords = Records.size();
+    FrameAnswer = AnyDeadVertexNear(nullptr) ? Answer::Dead : Answer::Live;
+    Answers.assign(1, FrameAnswer);
+    Frame = Now;
+    return true;
+}
+
+// The lattice line at an offset from the origin, or none when the offset lies on no line. Offsets
+// reach at most a 16-bit size past the lattice on either side, so the bias keeps them positive.
+std::optional<int32_t> CentreFillRows::LineOf(int64_t offset) const
+{
+    const auto biased = static_cast<uint64_t>(offset + BiasLines * Step);
+    if (biased >= (uint64_t{1} << 31)) {
+        return std::nullopt;
+    }
+    const uint32_t line = Divider.DivideSmall(static_cast<uint32_t>(biased));
+    if (uint64_t{line} * static_cast<uint64_t>(Step) != biased) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(line - BiasLines);
+}
+
+std::optional<CentreFillRows::Box> CentreFillRows::BoxOf(int64_t X, int64_t Y, int64_t W, int64_t H) const
+{
+    const std::optional<int32_t> left = LineOf(X - OriginX);
+    const std::optional<int32_t> top = LineOf(Y - OriginY);
+    const std::optional<int32_t> across = LineOf(W);
+    const std::optional<int32_t> down = LineOf(H);
+    if (!left || !top || !across || !down) {
+        return std::nullopt;
+    }
+    return Box{*left, *left + *across, *top, *top + *down};
+}
+
+bool CentreFillRows::IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const
+{
+    left = std::max(left, 0);
+    right = std::min(right, Columns);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, RowCount);
+    if (left >= right || top >= bottom) {
+        return true;
+    }
+    const uint64_t mask = WordMask(static_cast<uint32_t>(left), static_cast<uint32_t>(right - 1));
+    const Row* rows = Now.Rows.data() + 1;
+    uint64_t taken = 0;
+    for (int32_t row = top; row < bottom; ++row) {
+        taken |= rows[row].Occupied;
+    }
+    return (taken & mask) == 0;
+}
+
+bool CentreFillRows::Add(const Box& box)
+{
+    if (box.Left < 0 || box.Top < 0 || box.Right > Columns || box.Bottom > RowCount ||
+        box.Left >= box.Right || box.Top >= box.Bottom || !IsFree(box.Left, box.Right, box.Top, box.Bottom)) {
+        return false;
+    }
+    AddFree(box);
+    return true;
+}
+
+void CentreFillRows::AddFree(const Box& box)
+{
+    Commit();
+    const auto index = static_cast<uint32_t>(Records.size());
+    CornerOwner[TL][PointSlot(box.Left, box.Top)] = index;
+    CornerOwner[TR][PointSlot(box.Right, box.Top)] = index;
+    CornerOwner[BL][PointSlot(box.Left, box.Bottom)] = index;
+    CornerOwner[BR][PointSlot(box.Right, box.Bottom)] = index;
+    Records.push_back(box);
+    Answers.push_back(Answer::Unknown);
+    const std::size_t words = (Records.size() * 2 + WordBits - 1) / WordBits;
+    if (Now.Finders[0].size() < words) {
+        for (std::vector<uint64_t>& finders : Now.Finders) {
+            finders.resize(words, 0);
+        }
+    }
+    Toggle(box);
+    Row* rows = Now.Rows.data() + 1;
+    Pending.clear();
+    PendingRows = RowsAround(box);
+    for (uint64_t bits = PendingRows; bits != 0; bits &= bits - 1) {
+        const int32_t row = std::countr_zero(bits);
+        Pending.push_back(PendingRow{row, rows[row].Vertices});
+        VerticesOfRow(rows[row - 1], rows[row], rows[row].Vertices);
+    }
+    Uncounted = true;
+}
+
+// Records never overlap, so each of a record's cells, edge cells and corners has its bit to itself:
+// set when it comes and cleared when it goes, by the same toggle.
+void CentreFillRows::Toggle(const Box& box)
+{
+    ++Toggles;
+    const uint64_t across = WordMask(static_cast<uint32_t>(box.Left), static_cast<uint32_t>(box.Right - 1));
+    const uint64_t leftBit = uint64_t{1} << box.Left;
+    const uint64_t lastBit = uint64_t{1} << (box.Right - 1);
+    const uint64_t rightPoint = uint64_t{1} << box.Right;
+    Row* rows = Now.Rows.data() + 1;
+    rows[box.Top].Edges.Top ^= across;
+    rows[box.Bottom - 1].Edges.Bottom ^= across;
+    for (int32_t row = box.Top; row < box.Bottom; ++row) {
+        rows[row].Occupied ^= across;
+        rows[row].Edges.Left ^= leftBit;
+        rows[row].Edges.Right ^= lastBit;
+    }
+    rows[box.Top].Corners[TL] ^= leftBit;
+    rows[box.Top].Corners[TR] ^= rightPoint;
+    rows[box.Bottom].Corners[BL] ^= leftBit;
+    rows[box.Bottom].Corners[BR] ^= rightPoint;
+    const uint64_t topPoint = uint64_t{1} << box.Top;
+    const uint64_t bottomPoint = uint64_t{1} << box.Bottom;
+    std::array<uint64_t, 4>& leftPoints = Now.CornerColumns[static_cast<std::size_t>(box.Left)];
+    std::array<uint64_t, 4>& rightPoints = Now.CornerColumns[static_cast<std::size_t>(box.Right)];
+    leftPoints[TL] ^= topPoint;
+    rightPoints[TR] ^= topPoint;
+    leftPoints[BL] ^= bottomPoint;
+    rightPoints[BR] ^= bottomPoint;
+}
+
+// A record that comes or goes changes cells, edges and corners only on its own rows, and a row of points
+// reads just the rows of cells on either side of it. Between its top and bottom rows only the cells of
+// its sides change, and with them only the against vertices of a record with a corner on either side.
+uint64_t CentreFillRows::RowsAround(const Box& box) const
+{
+    const std::array<uint64_t, 4>& left = Now.CornerColumns[static_cast<std::size_t>(box.Left)];
+    const std::array<uint64_t, 4>& right = Now.CornerColumns[static_cast<std::size_t>(box.Right)];
+    const uint64_t ends = (uint64_t{1} << box.Top) | (uint64_t{1} << box.Bottom);
+    const uint64_t between = ClippedMask(box.Top + 1, box.Bottom - 1);
+    return ends | (between & (left[TR] | left[BR] | right[TL] | right[BL]));
+}
+
+void CentreFillRows::FindAround(const Box& box)
+{
+    for (uint64_t rows = RowsAround(box); rows != 0; rows &= rows - 1) {
+        FindInRow(std::countr_zero(rows));
+    }
+}
+
+// Written word by word where they are kept: handed back as a whole, they were read back before the
+// words were stored.
+void CentreFillRows::VerticesOfRow(const Row& above, const Row& here, std::array<uint64_t, 8>& v)
+{
+    FindVertexMasks(here.Corners, above.Edges, here.Edges, here.Inside, v);
+}
+
+// Makes a row's vertex masks again and counts what changed: a vertex that comes or goes is the finding
+// of the record with the scanned corner at its point.
+void CentreFillRows::FindInRow(int32_t row)
+{
+    Row* rows = Now.Rows.data() + 1;
+    Row& here = rows[row];
+    std::array<uint64_t, 8> v;
+    VerticesOfRow(rows[row - 1], here, v);
+    std::array<uint64_t, 8>& was = here.Vertices;
+    uint32_t typesChanged = 0;
+    for (std::size_t t = 0; t < v.size(); ++t) {
+        typesChanged |= static_cast<uint32_t>(v[t] != was[t]) << t;
+    }
+    for (; typesChanged != 0; typesChanged &= typesChanged - 1) {
+        const auto t = static_cast<std::size_t>(std::countr_zero(typesChanged));
+        const std::size_t scanner = ScannerOfType[t + 1];
+        const std::vector<uint32_t>& owners = CornerOwner[ScannedCorner[scanner]];
+        std::vector<uint64_t>& finders = Now.Finders[scanner];
+        for (uint64_t bits = v[t] ^ was[t]; bits != 0; bits &= bits - 1) {
+            const int32_t column = std::countr_zero(bits);
+            const std::size_t key = std::size_t{owners[PointSlot(column, row)]} * 2 + IsAgainstType[t + 1];
+            finders[key / WordBits] ^= uint64_t{1} << (key % WordBits);
+            Now.Counts[scanner] += ((v[t] >> column) & 1) != 0 ? 1 : -1;
+        }
+    }
+    was = v;
+    const uint64_t any = AnyOf(v);
+    const uint64_t rowBit = uint64_t{1} << row;
+    Now.RowsWithVertices = any != 0 ? (Now.RowsWithVertices | rowBit) : (Now.RowsWithVertices & ~rowBit);
+}
+
+// Counts what the last record's masks changed, as FindInRow would have.
+void CentreFillRows::Commit()
+{
+    if (!Uncounted) {
+        return;
+    }
+    Uncounted = false;
+    Row* rows = Now.Rows.data() + 1;
+    for (const PendingRow& pending : Pending) {
+        rows[pending.Row].Vertices = pending.Was;
+        FindInRow(pending.Row);
+    }
+    PendingRows = 0;
+}
+
+bool CentreFillRows::Appended(const CentreFillPaverRecord& record)
+{
+    if (record.PerimState == PaverKindDummyPerimeter || record.Width <= 0 || record.Height <= 0) {
+        return false;
+    }
+    if (LastFree.X == record.X && LastFree.Y == record.Y && LastFree.Width == record.Width &&
+        LastFree.Height == record.Height && LastFree.Toggles == Toggles) {
+        AddFree(LastFree.Cells);
+        return true;
+    }
+    const std::optional<Box> box = BoxOf(record.X, record.Y, record.Width, record.Height);
+    return box && Add(*box);
+}
+
+bool CentreFillRows::TakingBackTo(std::size_t count)
+{
+    if (count < FrameRecords || count > Records.size()) {
+        return false;
+    }
+    while (Records.size() > count) {
+        const Box box = Records.back();
+        Records.pop_back();
+        if (Uncounted) {
+            // The last record, its changes not yet counted: its rows' masks go back as they were.
+            Row* rows = Now.Rows.data() + 1;
+            for (const PendingRow& pending : Pending) {
+                rows[pending.Row].Vertices = pending.Was;
+            }
+            Uncounted = false;
+            PendingRows = 0;
+            Toggle(box);
+        } else {
+            Toggle(box);
+            FindAround(box);
+        }
+    }
+    Answers.resize(count - FrameRecords + 1);
+    return true;
+}
+
+void CentreFillRows::StartFromFrame()
+{
+    ++Toggles;
+    Uncounted = false;
+    PendingRows = 0;
+    // Copied rather than taken back record by record: a dozen take-backs cost more.
+    std::copy(Frame.Rows.begin(), Frame.Rows.end(), Now.Rows.begin());
+    std::copy(Frame.CornerColumns.begin(), Frame.CornerColumns.end(), Now.CornerColumns.begin());
+    // The records past the frame are gone, and with them their findings.
+    for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
+        const std::vector<uint64_t>& frame = Frame.Finders[s];
+        std::vector<uint64_t>& now = Now.Finders[s];
+        std::copy(frame.begin(), frame.end(), now.begin());
+        std::fill(now.begin() + static_cast<std::ptrdiff_t>(frame.size()), now.end(), 0);
+    }
+    Now.Counts = Frame.Counts;
+    Now.RowsWithVertices = Frame.RowsWithVertices;
+    Records.resize(FrameRecords);
+    Answers.assign(1, FrameAnswer);
+}
+
+bool CentreFillRows::Replacing(const PaverList& list)
+{
+    if (list.size() < FrameRecords || !std::equal(FrameList.begin(), FrameList.end(), list.begin())) {
+        return false;
+    }
+    StartFromFrame();
+    return std::all_of(list.begin() + static_cast<std::ptrdiff_t>(FrameRecords), list.end(),
+                       [this](const CentreFillPaverRecord& r) { return Appended(r); });
+}
+
+std::optional<bool> CentreFillRows::Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const
+{
+    const std::optional<Box> box = BoxOf(X, Y, W, H);
+    if (!box) {
+        return std::nullopt;
+    }
+    const bool free = IsFree(box->Left, box->Right, box->Top, box->Bottom);
+    if (box->Left >= 0 && box->Top >= 0 && box->Right <= Columns && box->Bottom <= RowCount) {
+        if (free) {
+            // The search places a paver just after finding its cells free.
+            LastFree = FreeBox{X, Y, W, H, Toggles, *box};
+        }
+        return !free;
+    }
+    // Past the lattice, only a clash is certain: a paver placed there could not be held.
+    return free ? std::nullopt : std::optional<bool>{true};
+}
+
+bool CentreFillRows::AnyVertex() const
+{
+    if ((Now.RowsWithVertices & ~PendingRows) != 0) {
+        return true;
+    }
+    const Row* rows = Now.Rows.data() + 1;
+    for (uint64_t bits = PendingRows; bits != 0; bits &= bits - 1) {
+        if (AnyOf(rows[std::countr_zero(bits)].Vertices) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t CentreFillRows::VertexCount()
+{
+    Commit();
+    int64_t count = 0;
+    for (int32_t n : Now.Counts) {
+        count += n;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+// Whether the dead-end size fits at the point in neither orientation, in the quadrant given.
+bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
+{
+    const auto fits = [&](int32_t across, int32_t down) {
+        const int32_t left = (quadrant & 1) != 0 ? column - across : column;
+        const int32_t top = (quadrant & 2) != 0 ? row - down : row;
+        return IsFree(left, left + across, top, top + down);
+    };
+    return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
+}
+
+bool CentreFillRows::AnyDeadVertex()
+{
+    const std::size_t depth = Records.size() - FrameRecords;
+    Answer& answer = Answers[depth];
+    if (answer == Answer::Unknown) {
+        // A list one record longer than a list with no dead end can have one only among the vertices
+        // found anew or whose reach meets the record.
+        const Box* added = depth >= 1 && Answers[depth - 1] == Answer::Live ? &Records.back() : nullptr;
+        answer = AnyDeadVertexNear(added) ? Answer::Dead : Answer::Live;
+    }
+    return answer == Answer::Dead;
+}
+
+bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
+{
+    // Without an added record every vertex is looked at.
+    std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
+    std::array<std::array<int32_t, 2>, 2> rowWindow = {{{0, RowCount}, {0, RowCount}}};
+    uint64_t newColumns = 0;
+    int32_t top = 0;
+    int32_t bottom = -1;
+    int32_t firstRow = 0;
+    int32_t lastRow = RowCount;
+    if (added != nullptr) {
+        const int32_t reach = std::max(DeadAcross, DeadDown);
+        const int32_t left = added->Left;
+        const int32_t right = added->Right;
+        top = added->Top;
+        bottom = added->Bottom;
+        // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1,
+        // one opening leftwards from left + 1 to right + reach - 1; likewise down the page. Every
+        // vertex found anew lies on the record's rows, from its left side to its right.
+        columnWindow = {ClippedMask(left - reach + 1, right - 1), ClippedMask(left + 1, right + reach - 1)};
+        rowWindow = {{{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
+        newColumns = ClippedMask(left, right);
+        firstRow = std::max(top - reach + 1, 0);
+        lastRow = std::min(bottom + reach - 1, RowCount);
+    }
+    if (firstRow > lastRow) {
+        return false;
+    }
+    const Row* rows = Now.Rows.data() + 1;
+    uint64_t rowsToLook = (Now.RowsWithVertices | PendingRows) & ClippedMask(firstRow, lastRow);
+    for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
+        const int32_t row = std::countr_zero(rowsToLook);
+        const std::array<uint64_t, 8>& v = rows[row].Vertices;
+        const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
+        const uint64_t down = row >= rowWindow[0][0] && row <= rowWindow[0][1] ? ~uint64_t{0} : 0;
+        const uint64_t up = row >= rowWindow[1][0] && row <= rowWindow[1][1] ? ~uint64_t{0} : 0;
+        // Two types open into each quadrant, and the test is the quadrant's.
+        const std::array<uint64_t, 4> looked = {(v[0] | v[2]) & ((down & columnWindow[0]) | onRecordRows),
+                                                (v[4] | v[6]) & ((down & columnWindow[1]) | onRecordRows),
+                                                (v[1] | v[3]) & ((up & columnWindow[0]) | onRecordRows),
+                                                (v[5] | v[7]) & ((up & columnWindow[1]) | onRecordRows)};
+        for (uint32_t quadrant = 0; quadrant < 4; ++quadrant) {
+            for (uint64_t bits = looked[quadrant]; bits != 0; bits &= bits - 1) {
+                if (IsDeadAt(std::countr_zero(bits), row, quadrant)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+VerticeRecord CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const
+{
+    const CornerScan& scan = CornerScans[scanner];
+    const Box& box = Records[key / 2];
+    const int32_t column = scan.Right ? box.Right : box.Left;
+    const int32_t row = scan.Below ? box.Bottom : box.Top;
+    return VerticeRecord{static_cast<int32_t>(OriginX + int64_t{column} * Step),
+                         static_cast<int32_t>(OriginY + int64_t{row} * Step),
+                         (key & 1) != 0 ? scan.AgainstType : scan.AcrossType};
+}
+
+VerticeRecord CentreFillRows::VertexAt(int32_t index)
+{
+    Commit();
+    for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
+        if (index >= Now.Counts[s]) {
+            index -= Now.Counts[s];
+            continue;
+        }
+        const std::vector<uint64_t>& finders = Now.Finders[s];
+        for (std::size_t w = 0; w < finders.size(); ++w) {
+            uint64_t bits = finders[w];
+            const int32_t here = std::popcount(bits);
+            if (index >= here) {
+                index -= here;
+                continue;
+            }
+            for (; index > 0; --index) {
+                bits &= bits - 1;
+            }
+            return VertexOf(s, w * WordBits + static_cast<std::size_t>(std::countr_zero(bits)));
+        }
+    }
+    return VerticeRecord{};
+}
+
+// Visits the vertices in list order until the visit answers true; whether it did.
+template <class Visit> bool CentreFillRows::ForEachVertex(Visit visit) const
+{
+    for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
+        const std::vector<uint64_t>& finders = Now.Finders[s];
+        for (std::size_t w = 0; w < finders.size(); ++w) {
+            for (uint64_t bits = finders[w]; bits != 0; bits &= bits - 1) {
+                if (visit(VertexOf(s, w * WordBits + static_cast<std::size_t>(std::countr_zero(bits))))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void CentreFillRows::EmitAll(ClassVertice& vertices)
+{
+    Commit();
+    ForEachVertex([&vertices](const VerticeRecord& v) {
+        vertices.AddNewVertice(v.X, v.Y, v.VerticeType);
+        return false;
+    });
+}
+
+std::size_t CentreFillRows::DeadEndRead()
+{
+    Commit();
+    std::size_t read = 0;
+    ForEachVertex([this, &read](const VerticeRecord& v) {
+        ++read;
+        const auto column = static_cast<int32_t>((v.X - OriginX) / Step);
+        const auto row = static_cast<int32_t>((v.Y - OriginY) / Step);
+        return IsDeadAt(column, row, Quadrant[static_cast<std::size_t>(v.VerticeType)]);
+    });
+    return read;
+}

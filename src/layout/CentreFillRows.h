@@ -1,0 +1,163 @@
+#pragma once
+
+#include "layout/CentreFillLattice.h"
+#include "layout/ClassCentreFill.h"
+#include "layout/ClassVertice.h"
+#include "layout/StepDivider.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The search of one section on row masks, for the common case: every record lies on one lattice of at
+// most 63 cells each way, with no dummy block, and every size to be placed is a whole number of cells.
+// Then one word holds a row of cells or of points, and each step of the search (a paver placed or taken
+// back, the vertices counted, the dead-end test, a vertex read at its place in the list) touches only
+// the few rows the step changed. The search's other state (the paver list, the snapshots, the random
+// draws) stays with the engine; this follows the list change by change and answers from the masks
+// what the lattice index would, record for record.
+//
+// The vertex masks follow from the edge and corner masks (FindVertexMasks). The list orders the vertices by
+// scanner, then by the record whose corner they are, across before against.
+class CentreFillRows
+{
+public:
+    using PaverList = std::vector<CentreFillPaverRecord>;
+
+    // Lays out `frame`, the section's records before the search, on the lattice of the common measure of
+    // its records and of `sizes`, every size a paver may be placed in. The dead-end test asks for
+    // `deadEnd`, a size as sold. False, leaving nothing usable, when the records or the lattice do
+    // not allow the row masks; the engine then searches the other way.
+    bool LayOut(const PaverList& frame, const std::vector<std::pair<int16_t, int16_t>>& sizes, int32_t PW,
+                int32_t PH, std::pair<int16_t, int16_t> deadEnd);
+    // The record was appended to the list; false when the masks cannot follow it.
+    bool Appended(const CentreFillPaverRecord& record);
+    // The list is being cut back to its first `count` records; false when that reaches into the frame.
+    bool TakingBackTo(std::size_t count);
+    // The list is going back to the frame it was laid out from.
+    void StartFromFrame();
+    // The list is about to become `list`; false when the masks cannot follow it.
+    bool Replacing(const PaverList& list);
+
+    // Whether there is any vertex, without counting them.
+    bool AnyVertex() const;
+    int32_t VertexCount();
+    // Whether some vertex cannot take the dead-end size (nor it turned, unless square).
+    bool AnyDeadVertex();
+    // How many vertices reading the list in order takes up to and with the first dead one; all of them
+    // when there is none.
+    std::size_t DeadEndRead();
+    // The vertex at a place of the list, from 0.
+    VerticeRecord VertexAt(int32_t index);
+    // Builds the list into an empty one.
+    void EmitAll(ClassVertice& vertices);
+    // Whether a box of positive size shares area with a record; none when the box is not made of
+    // whole cells or reaches past the lattice without a clash, as a paver the masks cannot hold.
+    std::optional<bool> Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const;
+
+    // One row of the masks: a row of cells (bit c: the cell right of point c) and the row of points
+    // along its top edge. Rows[r + 1] holds cell row r and point row r; Rows[0] is an empty row of cells
+    // above the lattice, and the row of cells under the last row of points is empty too.
+    struct Row
+    {
+        uint64_t Occupied = 0;
+        EdgeCells Edges;
+        std::array<uint64_t, 4> Corners{};  // per RecordCorner: a record's corner at the point
+        std::array<uint64_t, 8> Vertices{}; // per vertex type, from 1
+        uint64_t Inside = 0;                // the points strictly inside the patch
+    };
+
+private:
+    static constexpr int32_t MaxLines = 63; // cells each way, so that a word holds a row of points
+
+    // A record's box in cells: columns [Left, Right), rows [Top, Bottom).
+    struct Box
+    {
+        int32_t Left;
+        int32_t Right;
+        int32_t Top;
+        int32_t Bottom;
+    };
+
+    struct Masks
+    {
+        std::vector<Row> Rows;
+        // Per column of points, per RecordCorner, one bit per row: a record's corner there.
+        std::vector<std::array<uint64_t, 4>> CornerColumns;
+        // Per scanner, a bit per vertex in list order: bit 2k for record k's across vertex, bit 2k + 1
+        // for its against one.
+        std::array<std::vector<uint64_t>, 4> Finders;
+        std::array<int32_t, 4> Counts{}; // per scanner, its vertices
+        uint64_t RowsWithVertices = 0;   // one bit per row of points
+    };
+
+    enum class Answer : int8_t
+    {
+        Unknown,
+        Live,
+        Dead
+    };
+
+    std::optional<int32_t> LineOf(int64_t offset) const;
+    std::optional<Box> BoxOf(int64_t X, int64_t Y, int64_t W, int64_t H) const;
+    bool IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const;
+    bool Add(const Box& box);
+    void AddFree(const Box& box);
+    void Toggle(const Box& box);
+    uint64_t RowsAround(const Box& box) const;
+    void FindAround(const Box& box);
+    void FindInRow(int32_t row);
+    static void VerticesOfRow(const Row& above, const Row& here, std::array<uint64_t, 8>& v);
+    void Commit();
+    bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
+    bool AnyDeadVertexNear(const Box* added) const;
+    template <class Visit> bool ForEachVertex(Visit visit) const;
+    VerticeRecord VertexOf(std::size_t scanner, std::size_t key) const;
+
+    int64_t OriginX = 0;
+    int64_t OriginY = 0;
+    int64_t Step = 1;
+    StepDivider Divider;
+    int64_t BiasLines = 0; // lines of the lattice that make every offset a box can have positive
+    int32_t Columns = 0;
+    int32_t RowCount = 0;
+    int32_t DeadAcross = 0; // the dead-end size in cells
+    int32_t DeadDown = 0;
+    bool DeadSquare = false;
+
+    Masks Now;
+    Masks Frame;
+    std::vector<Box> Records;
+    uint64_t Toggles = 0; // records placed and taken back: names the occupied cells
+    // The last box Clash found free within the lattice, and when.
+    struct FreeBox
+    {
+        int64_t X = 0;
+        int64_t Y = 0;
+        int64_t Width = 0;
+        int64_t Height = 0;
+        uint64_t Toggles = ~uint64_t{0};
+        Box Cells{};
+    };
+    mutable FreeBox LastFree;
+    // The last record's vertex masks are written, but what they changed is counted only when a count
+    // or the list is asked for: a record that makes a dead end is taken back before then, and taking
+    // it back just puts the rows' masks back.
+    struct PendingRow
+    {
+        int32_t Row;
+        std::array<uint64_t, 8> Was;
+    };
+    std::vector<PendingRow> Pending;
+    bool Uncounted = false;
+    uint64_t PendingRows = 0; // one bit per row in Pending
+    PaverList FrameList;
+    std::size_t FrameRecords = 0;
+    Answer FrameAnswer = Answer::Unknown;
+    std::vector<Answer> Answers; // per length of the list from the frame on, the dead-end answer
+    // Per RecordCorner, per point (row * 64 + column): the record with that corner there. Never
+    // cleared: a corner bit set in the masks names the record that set it.
+    std::array<std::vector<uint32_t>, 4> CornerOwner;
+};
