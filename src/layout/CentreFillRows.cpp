@@ -8,6 +8,10 @@
 #include <limits>
 #include <numeric>
 
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int32_t WordBits = 64;
@@ -33,6 +37,28 @@ constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
 
 // The corner each scanner looks at, as the scanners run.
 constexpr std::array<std::size_t, 4> ScannedCorner = {TR, BR, BL, TL};
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+__attribute__((target("bmi2"))) uint64_t DepositBit(uint64_t bits, int32_t n)
+{
+    return _pdep_u64(uint64_t{1} << n, bits);
+}
+#endif
+
+// The place of the nth set bit of a word, from 0; n is less than the bits set.
+int32_t NthBit(uint64_t bits, int32_t n)
+{
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    static const bool deposit = __builtin_cpu_supports("bmi2");
+    if (deposit) {
+        return std::countr_zero(DepositBit(bits, n));
+    }
+#endif
+    for (; n > 0; --n) {
+        bits &= bits - 1;
+    }
+    return std::countr_zero(bits);
+}
 
 uint64_t AnyOf(const std::array<uint64_t, 8>& v)
 {
@@ -470,45 +496,46 @@ bool CentreFillRows::AnyDeadVertex()
 
 bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
 {
-    // Without an added record every vertex is looked at.
+    // Without an added record every vertex is looked at. Per row, one bit each: the rows whose
+    // vertices opening down (up) the page are looked at, and the record's own rows.
     std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
-    std::array<std::array<int32_t, 2>, 2> rowWindow = {{{0, RowCount}, {0, RowCount}}};
+    uint64_t downRows = ~uint64_t{0};
+    uint64_t upRows = ~uint64_t{0};
+    uint64_t recordRows = 0;
     uint64_t newColumns = 0;
-    int32_t top = 0;
-    int32_t bottom = -1;
-    int32_t firstRow = 0;
-    int32_t lastRow = RowCount;
     if (added != nullptr) {
         const int32_t reach = std::max(DeadAcross, DeadDown);
         const int32_t left = added->Left;
         const int32_t right = added->Right;
-        top = added->Top;
-        bottom = added->Bottom;
+        const int32_t top = added->Top;
+        const int32_t bottom = added->Bottom;
         // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1,
         // one opening leftwards from left + 1 to right + reach - 1; likewise down the page. Every
         // vertex found anew lies on the record's rows, from its left side to its right.
         columnWindow = {ClippedMask(left - reach + 1, right - 1), ClippedMask(left + 1, right + reach - 1)};
-        rowWindow = {{{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
+        downRows = ClippedMask(top - reach + 1, bottom - 1);
+        upRows = ClippedMask(top + 1, bottom + reach - 1);
+        recordRows = ClippedMask(top, bottom);
         newColumns = ClippedMask(left, right);
-        firstRow = std::max(top - reach + 1, 0);
-        lastRow = std::min(bottom + reach - 1, RowCount);
-    }
-    if (firstRow > lastRow) {
-        return false;
     }
     const Row* rows = Now.Rows.data() + 1;
-    uint64_t rowsToLook = (Now.RowsWithVertices | PendingRows) & ClippedMask(firstRow, lastRow);
+    uint64_t rowsToLook =
+        (Now.RowsWithVertices | PendingRows) & (downRows | upRows | recordRows) & ClippedMask(0, RowCount);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
         const std::array<uint64_t, 8>& v = rows[row].Vertices;
-        const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
-        const uint64_t down = row >= rowWindow[0][0] && row <= rowWindow[0][1] ? ~uint64_t{0} : 0;
-        const uint64_t up = row >= rowWindow[1][0] && row <= rowWindow[1][1] ? ~uint64_t{0} : 0;
+        // Worked out without a branch: which rows hold a vertex to look at could not be foreseen.
+        const uint64_t onRecordRows = newColumns & (uint64_t{0} - ((recordRows >> row) & 1));
+        const uint64_t down = uint64_t{0} - ((downRows >> row) & 1);
+        const uint64_t up = uint64_t{0} - ((upRows >> row) & 1);
         // Two types open into each quadrant, and the test is the quadrant's.
         const std::array<uint64_t, 4> looked = {(v[0] | v[2]) & ((down & columnWindow[0]) | onRecordRows),
                                                 (v[4] | v[6]) & ((down & columnWindow[1]) | onRecordRows),
                                                 (v[1] | v[3]) & ((up & columnWindow[0]) | onRecordRows),
                                                 (v[5] | v[7]) & ((up & columnWindow[1]) | onRecordRows)};
+        if ((looked[0] | looked[1] | looked[2] | looked[3]) == 0) {
+            continue;
+        }
         for (uint32_t quadrant = 0; quadrant < 4; ++quadrant) {
             for (uint64_t bits = looked[quadrant]; bits != 0; bits &= bits - 1) {
                 if (IsDeadAt(std::countr_zero(bits), row, quadrant)) {
@@ -524,36 +551,37 @@ VerticeRecord CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) con
 {
     const CornerScan& scan = CornerScans[scanner];
     const Box& box = Records[key / 2];
-    const int32_t column = scan.Right ? box.Right : box.Left;
-    const int32_t row = scan.Below ? box.Bottom : box.Top;
-    return VerticeRecord{static_cast<int32_t>(OriginX + int64_t{column} * Step),
-                         static_cast<int32_t>(OriginY + int64_t{row} * Step),
-                         (key & 1) != 0 ? scan.AgainstType : scan.AcrossType};
+    const std::array<int32_t, 2> columns = {box.Left, box.Right};
+    const std::array<int32_t, 2> rows = {box.Top, box.Bottom};
+    const std::array<int32_t, 2> types = {scan.AcrossType, scan.AgainstType};
+    return VerticeRecord{static_cast<int32_t>(OriginX + int64_t{columns[scan.Right ? 1 : 0]} * Step),
+                         static_cast<int32_t>(OriginY + int64_t{rows[scan.Below ? 1 : 0]} * Step),
+                         types[key & 1]};
 }
 
 VerticeRecord CentreFillRows::VertexAt(int32_t index)
 {
     Commit();
-    for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
-        if (index >= Now.Counts[s]) {
-            index -= Now.Counts[s];
-            continue;
-        }
-        const std::vector<uint64_t>& finders = Now.Finders[s];
-        for (std::size_t w = 0; w < finders.size(); ++w) {
-            uint64_t bits = finders[w];
-            const int32_t here = std::popcount(bits);
-            if (index >= here) {
-                index -= here;
-                continue;
-            }
-            for (; index > 0; --index) {
-                bits &= bits - 1;
-            }
-            return VertexOf(s, w * WordBits + static_cast<std::size_t>(std::countr_zero(bits)));
-        }
+    if (index < 0 || index >= VertexCount()) {
+        return VerticeRecord{};
     }
-    return VerticeRecord{};
+    // Worked out rather than searched for: the place is drawn at random, and which way a search's
+    // branches go could not be foreseen.
+    const std::array<int32_t, 4> before = {0, Now.Counts[0], Now.Counts[0] + Now.Counts[1],
+                                           Now.Counts[0] + Now.Counts[1] + Now.Counts[2]};
+    const auto s =
+        static_cast<std::size_t>((index >= before[1]) + (index >= before[2]) + (index >= before[3]));
+    index -= before[s];
+    const std::vector<uint64_t>& finders = Now.Finders[s];
+    std::size_t w = 0;
+    for (; w + 1 < finders.size(); ++w) {
+        const int32_t here = std::popcount(finders[w]);
+        if (index < here) {
+            break;
+        }
+        index -= here;
+    }
+    return VertexOf(s, w * WordBits + static_cast<std::size_t>(NthBit(finders[w], index)));
 }
 
 // Visits the vertices in list order until the visit answers true; whether it did.
