@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -153,13 +155,16 @@ void RunWalks(const Case& c)
         Walk walk(c);
         ASSERT_TRUE(walk.Rows.LayOut(walk.Frame, walk.Placed, walk.PW, walk.PH, walk.DeadEnd));
         walk.Compare(random);
-        for (int step = 0; step < 150; ++step) {
-            const uint32_t choice = random() % 10;
-            if (choice < 6) {
+        // Mostly growing, as the search does, with take-backs of the last record, of several at once
+        // and returns to the frame.
+        for (int step = 0; step < 300; ++step) {
+            const uint32_t choice = random() % 100;
+            const std::size_t frame = walk.Frame.size();
+            if (choice < 80) {
                 walk.Place(random);
-            } else if (choice < 9) {
-                const std::size_t frame = walk.Frame.size();
-                const std::size_t count = frame + random() % (walk.List.size() - frame + 1);
+            } else if (choice < 99) {
+                const std::size_t count = choice < 97 ? std::max(frame, walk.List.size() - 1)
+                                                      : frame + random() % (walk.List.size() - frame + 1);
                 walk.List.resize(count);
                 ASSERT_TRUE(walk.Rows.TakingBackTo(count));
             } else {
@@ -186,6 +191,11 @@ TEST(CentreFillRowsTest, RandomWalksAnswerAsTheLatticeIndex)
         {"oblong cells, mixed sizes",
          Section(5, 7, 200, 100, {{3, 3}, {4, 1}}),
          {{100, 100}, {200, 100}, {100, 300}},
+         {100, 100}},
+        // 63 cells each way: the last bit of a word is a point, and the last row of points the 64th.
+        {"the widest lattice",
+         Section(61, 61, 100, 100, {{60, 1}, {1, 60}, {30, 30}}),
+         {{400, 100}, {100, 400}, {300, 300}},
          {100, 100}},
     };
     for (const Case& c : cases) {
