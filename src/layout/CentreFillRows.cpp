@@ -319,7 +319,14 @@ void CentreFillRows::FindInRow(int32_t row)
     Row& here = rows[row];
     std::array<uint64_t, 8> v;
     VerticesOfRow(rows[row - 1], here, v);
-    std::array<uint64_t, 8>& was = here.Vertices;
+    CountChanges(row, here.Vertices, v);
+    here.Vertices = v;
+}
+
+// Counts the vertices that came or went on a row, from its masks before and after.
+void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& was,
+                                  const std::array<uint64_t, 8>& v)
+{
     uint32_t typesChanged = 0;
     for (std::size_t t = 0; t < v.size(); ++t) {
         typesChanged |= static_cast<uint32_t>(v[t] != was[t]) << t;
@@ -336,10 +343,8 @@ void CentreFillRows::FindInRow(int32_t row)
             Now.Counts[scanner] += ((v[t] >> column) & 1) != 0 ? 1 : -1;
         }
     }
-    was = v;
-    const uint64_t any = AnyOf(v);
     const uint64_t rowBit = uint64_t{1} << row;
-    Now.RowsWithVertices = any != 0 ? (Now.RowsWithVertices | rowBit) : (Now.RowsWithVertices & ~rowBit);
+    Now.RowsWithVertices = AnyOf(v) != 0 ? (Now.RowsWithVertices | rowBit) : (Now.RowsWithVertices & ~rowBit);
 }
 
 // Counts what the last record's masks changed, as FindInRow would have.
@@ -351,8 +356,7 @@ void CentreFillRows::Commit()
     Uncounted = false;
     Row* rows = Now.Rows.data() + 1;
     for (const PendingRow& pending : Pending) {
-        rows[pending.Row].Vertices = pending.Was;
-        FindInRow(pending.Row);
+        CountChanges(pending.Row, pending.Was, rows[pending.Row].Vertices);
     }
     PendingRows = 0;
 }

@@ -109,6 +109,7 @@ private:
     uint64_t RowsAround(const Box& box) const;
     void FindAround(const Box& box);
     void FindInRow(int32_t row);
+    void CountChanges(int32_t row, const std::array<uint64_t, 8>& was, const std::array<uint64_t, 8>& v);
     static void VerticesOfRow(const Row& above, const Row& here, std::array<uint64_t, 8>& v);
     void Commit();
     bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
