@@ -344,7 +344,11 @@ void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& wa
         }
     }
     const uint64_t rowBit = uint64_t{1} << row;
-    Now.RowsWithVertices = AnyOf(v) != 0 ? (Now.RowsWithVertices | rowBit) : (Now.RowsWithVertices & ~rowBit);
+    const auto keep = [rowBit](uint64_t& rows, bool any) { rows = any ? (rows | rowBit) : (rows & ~rowBit); };
+    keep(Now.RowsWithVertices, AnyOf(v) != 0);
+    // Types 1, 3, 5 and 7 open down the page, the others up.
+    keep(Now.RowsOpeningDown, (v[0] | v[2] | v[4] | v[6]) != 0);
+    keep(Now.RowsOpeningUp, (v[1] | v[3] | v[5] | v[7]) != 0);
 }
 
 // Counts what the last record's masks changed, as FindInRow would have.
@@ -418,6 +422,8 @@ void CentreFillRows::StartFromFrame()
     }
     Now.Counts = Frame.Counts;
     Now.RowsWithVertices = Frame.RowsWithVertices;
+    Now.RowsOpeningDown = Frame.RowsOpeningDown;
+    Now.RowsOpeningUp = Frame.RowsOpeningUp;
     Records.resize(FrameRecords);
     Answers.assign(1, FrameAnswer);
 }
@@ -524,7 +530,9 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
     }
     const Row* rows = Now.Rows.data() + 1;
     uint64_t rowsToLook =
-        (Now.RowsWithVertices | PendingRows) & (downRows | upRows | recordRows) & ClippedMask(0, RowCount);
+        ((Now.RowsOpeningDown & downRows) | (Now.RowsOpeningUp & upRows) |
+         (Now.RowsWithVertices & recordRows) | (PendingRows & (downRows | upRows | recordRows))) &
+        ClippedMask(0, RowCount);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
         const std::array<uint64_t, 8>& v = rows[row].Vertices;

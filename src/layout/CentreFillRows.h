@@ -91,6 +91,8 @@ private:
         std::array<std::vector<uint64_t>, 4> Finders;
         std::array<int32_t, 4> Counts{}; // per scanner, its vertices
         uint64_t RowsWithVertices = 0;   // one bit per row of points
+        uint64_t RowsOpeningDown = 0;    // rows with a vertex opening down the page
+        uint64_t RowsOpeningUp = 0;
     };
 
     enum class Answer : int8_t
