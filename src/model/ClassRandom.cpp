@@ -29,6 +29,39 @@ template <class Stream> int16_t DrawInRange(Stream& stream, int32_t n)
     }
 }
 
+using DrawBatch = std::array<uint32_t, 8>;
+
+// The next draws' bits, the stream left where it is, and one bit each for those in the window. The
+// draws are read from a copy of the stream stepped one draw at a time, which the compiler spreads
+// over the vector unit where it has one.
+[[gnu::always_inline]] inline uint32_t PeekBatchBody(const platform::ClockMixedRandomSource& plain,
+                                                     ClassRandom::DrawWindow window, DrawBatch& bits)
+{
+    const uint32_t width = window.PastLast - window.First;
+    platform::ClockMixedRandomSource probe = plain;
+    uint32_t kept = 0;
+    for (uint32_t j = 0; j < bits.size(); ++j) {
+        bits[j] = probe.Peek24(0);
+        probe.Skip(1);
+        kept |= static_cast<uint32_t>(bits[j] - window.First < width) << j;
+    }
+    return kept;
+}
+
+uint32_t PeekBatch(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window,
+                   DrawBatch& bits)
+{
+    return PeekBatchBody(plain, window, bits);
+}
+
+#if TESSALY_WIDE_DRAWS
+__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) uint32_t
+PeekBatchWide(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window, DrawBatch& bits)
+{
+    return PeekBatchBody(plain, window, bits);
+}
+#endif
+
 } // namespace
 
 ClassRandom::ClassRandom(platform::RandomSource& source) : Source(source)
@@ -90,23 +123,22 @@ const ClassRandom::DrawWindow& ClassRandom::KnownWindow(int16_t n)
 int16_t ClassRandom::DrawInRangeBatched(platform::ClockMixedRandomSource& plain, int16_t n)
 {
     const DrawWindow window = KnownWindow(n);
-    const uint32_t width = window.PastLast - window.First;
     const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
-    constexpr uint32_t Batch = 8;
     for (;;) {
-        std::array<uint32_t, Batch> bits{};
+        DrawBatch bits{};
         uint32_t kept = 0;
-        for (uint32_t j = 0; j < Batch; ++j) {
-            bits[j] = plain.Peek24(j);
-            kept |= static_cast<uint32_t>(bits[j] - window.First < width) << j;
-        }
+#if TESSALY_WIDE_DRAWS
+        kept = WideDrawsInUse() ? PeekBatchWide(plain, window, bits) : PeekBatch(plain, window, bits);
+#else
+        kept = PeekBatch(plain, window, bits);
+#endif
         if (kept != 0) {
             const auto j = static_cast<uint32_t>(std::countr_zero(kept));
             plain.Skip(j + 1);
             const float product = platform::ClockMixedRandomSource::SingleOf(bits[j]) * scale;
             return static_cast<int16_t>(static_cast<int32_t>(product));
         }
-        plain.Skip(Batch);
+        plain.Skip(static_cast<uint32_t>(bits.size()));
     }
 }
 
