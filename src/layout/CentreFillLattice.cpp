@@ -1218,19 +1218,11 @@ void CentreFillLattice::EmitAll(ClassVertice& vertices)
 // lattice, is free.
 bool CentreFillLattice::FitsAtCell(int32_t firstColumn, int32_t firstRow, int32_t across, int32_t down) const
 {
-    const int32_t endColumn = std::min(firstColumn + across, Columns);
-    const int32_t endRow = std::min(firstRow + down, Rows);
-    firstColumn = std::max(firstColumn, 0);
-    firstRow = std::max(firstRow, 0);
-    if (WordsPerRow != 1 || firstColumn >= endColumn || firstRow >= endRow) {
-        return !IsTaken(firstColumn, endColumn, firstRow, endRow);
+    if (WordsPerRow == 1) {
+        return IsBlockFree(Occupied.data(), Columns, Rows, firstColumn, firstColumn + across, firstRow,
+                           firstRow + down);
     }
-    const uint64_t mask = WordMask(static_cast<uint32_t>(firstColumn), static_cast<uint32_t>(endColumn - 1));
-    uint64_t taken = 0;
-    for (int32_t r = firstRow; r < endRow; ++r) {
-        taken |= Occupied[static_cast<std::size_t>(r)];
-    }
-    return (taken & mask) == 0;
+    return !IsTaken(firstColumn, firstColumn + across, firstRow, firstRow + down);
 }
 
 // Reads one scanner's vertices on from `read`, as FindDeadEnd reads the list; true at the first that
@@ -1379,75 +1371,25 @@ int32_t CentreFillLattice::VertexCount() const
 bool CentreFillLattice::AnyDeadVertexOnRows(const Entry* added, int16_t W, int16_t H, int32_t across,
                                             int32_t down) const
 {
-    // Quadrant bit 0: the paver lies left of the vertex; bit 1: above it.
-    const auto dead = [&](int32_t column, int32_t row, uint8_t quadrant) {
-        const auto fits = [&](int32_t a, int32_t d) {
-            return FitsAtCell((quadrant & 1) != 0 ? column - a : column, (quadrant & 2) != 0 ? row - d : row,
-                              a, d);
-        };
-        return !fits(across, down) && (W == H || !fits(down, across));
-    };
-    // Without an added record every vertex is looked at.
-    std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
-    std::array<std::array<int32_t, 2>, 2> rowWindow = {
-        {{InsideTop, InsideBottom}, {InsideTop, InsideBottom}}};
-    uint64_t newColumns = 0;
-    int32_t top = 0;
-    int32_t bottom = -1;
-    int32_t firstRow = InsideTop;
-    int32_t lastRow = InsideBottom;
-    if (added != nullptr) {
-        const int32_t reach = std::max(across, down);
-        const int32_t left = added->Column[0];
-        const int32_t right = added->Column[1];
-        top = added->Row[0];
-        bottom = added->Row[1];
-        // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1,
-        // one opening leftwards from left + 1 to right + reach - 1; likewise down the page.
-        const auto columns = [](int32_t first, int32_t last) {
-            first = std::max(first, 0);
-            last = std::min(last, WordBits - 1);
-            return first > last ? uint64_t{0}
-                                : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
-        };
-        columnWindow = {columns(left - reach + 1, right - 1), columns(left + 1, right + reach - 1)};
-        rowWindow = {{{top - reach + 1, bottom - 1}, {top + 1, bottom + reach - 1}}};
-        // Every vertex found anew lies on the record's rows, from its left side to its right.
-        newColumns = columns(left, right);
-        firstRow = std::max(top - reach + 1, InsideTop);
-        lastRow = std::min(bottom + reach - 1, InsideBottom);
-    }
-    const uint64_t anyColumn = columnWindow[0] | columnWindow[1] | newColumns;
-    if (firstRow > lastRow) {
-        return false;
-    }
-    uint64_t rowsToLook =
-        RowsWithVertices & WordMask(static_cast<uint32_t>(firstRow), static_cast<uint32_t>(lastRow));
+    const VerticesToTest test = added != nullptr
+                                    ? VerticesToTest::Near(added->Column[0], added->Column[1], added->Row[0],
+                                                           added->Row[1], std::max(across, down))
+                                    : VerticesToTest::All();
+    const uint64_t anyColumn = test.AnyColumn();
+    uint64_t rowsToLook = RowsWithVertices & test.Rows() & ClippedWordMask(InsideTop, InsideBottom);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
         if ((VertexRowsAny[static_cast<std::size_t>(row)] & anyColumn) == 0) {
             continue;
         }
-        const std::array<uint64_t, 8>& v = VertexRows[static_cast<std::size_t>(row)];
-        const uint64_t onRecordRows = row >= top && row <= bottom ? newColumns : 0;
-        // Two types open into each quadrant, and the test is the quadrant's. The vertices to test
-        // are worked out for all four at once, without a branch: most rows have none.
-        const std::array<uint64_t, 2> inRows = {uint64_t{0} - (static_cast<uint64_t>(row >= rowWindow[0][0]) &
-                                                               static_cast<uint64_t>(row <= rowWindow[0][1])),
-                                                uint64_t{0} -
-                                                    (static_cast<uint64_t>(row >= rowWindow[1][0]) &
-                                                     static_cast<uint64_t>(row <= rowWindow[1][1]))};
-        const std::array<uint64_t, 4> looked = {
-            (v[0] | v[2]) & ((inRows[0] & columnWindow[0]) | onRecordRows),
-            (v[4] | v[6]) & ((inRows[0] & columnWindow[1]) | onRecordRows),
-            (v[1] | v[3]) & ((inRows[1] & columnWindow[0]) | onRecordRows),
-            (v[5] | v[7]) & ((inRows[1] & columnWindow[1]) | onRecordRows)};
+        const std::array<uint64_t, 4> looked = test.InRow(VertexRows[static_cast<std::size_t>(row)], row);
         if ((looked[0] | looked[1] | looked[2] | looked[3]) == 0) {
             continue;
         }
-        for (uint8_t quadrant = 0; quadrant < 4; ++quadrant) {
+        for (uint32_t quadrant = 0; quadrant < 4; ++quadrant) {
             for (uint64_t bits = looked[quadrant]; bits != 0; bits &= bits - 1) {
-                if (dead(std::countr_zero(bits), row, quadrant)) {
+                if (IsDeadAtPoint(Occupied.data(), Columns, Rows, std::countr_zero(bits), row, quadrant,
+                                  across, down, W == H)) {
                     return true;
                 }
             }

@@ -4,6 +4,7 @@
 #include "layout/ClassVertice.h"
 #include "layout/StepDivider.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,101 @@ inline void FindVertexMasks(const std::array<uint64_t, 4>& corners, const EdgeCe
     v[5] = c[BL] & (below.Top << 1) & ~c[BR] & inside;
     v[6] = c[BR] & below.Left & ~c[TR] & inside;
     v[7] = c[TR] & above.Left & ~c[BR] & inside;
+}
+
+// The bits of a word from first to last, clipped to the word; none when first lies past last.
+inline uint64_t ClippedWordMask(int32_t first, int32_t last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, 63);
+    return first > last ? uint64_t{0} : ((~uint64_t{0} << first) & (~uint64_t{0} >> (63 - last)));
+}
+
+// Whether a block of cells, columns [left, right) and rows [top, bottom), is free on a lattice of
+// `columns` x `rows` cells held one word per row in `occupied`. Cells past the lattice are free.
+inline bool IsBlockFree(const uint64_t* occupied, int32_t columns, int32_t rows, int32_t left, int32_t right,
+                        int32_t top, int32_t bottom)
+{
+    left = std::max(left, 0);
+    right = std::min(right, columns);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, rows);
+    if (left >= right || top >= bottom) {
+        return true;
+    }
+    const uint64_t mask = ClippedWordMask(left, right - 1);
+    uint64_t taken = 0;
+    for (int32_t row = top; row < bottom; ++row) {
+        taken |= occupied[row];
+    }
+    return (taken & mask) == 0;
+}
+
+// Whether a paver of across x down cells fits at a lattice point in neither orientation (only the one
+// when square), in the quadrant given: bit 0, left of the point; bit 1, above it.
+inline bool IsDeadAtPoint(const uint64_t* occupied, int32_t columns, int32_t rows, int32_t column,
+                          int32_t row, uint32_t quadrant, int32_t across, int32_t down, bool square)
+{
+    const auto fits = [&](int32_t a, int32_t d) {
+        const int32_t left = (quadrant & 1) != 0 ? column - a : column;
+        const int32_t top = (quadrant & 2) != 0 ? row - d : row;
+        return IsBlockFree(occupied, columns, rows, left, left + a, top, top + d);
+    };
+    return !fits(across, down) && (square || !fits(down, across));
+}
+
+// The vertices a dead-end test on row masks looks at. With a record added to a list with no dead end,
+// only the vertices found anew, which lie on the record's rows from its left side to its right, and
+// those whose reach on the side their type opens to meets the record can have become dead ends.
+struct VerticesToTest
+{
+    std::array<uint64_t, 2> Columns{}; // per row, the vertices opening rightwards and leftwards looked at
+    uint64_t DownRows = 0;             // one bit per row: its vertices opening down the page are looked at
+    uint64_t UpRows = 0;
+    uint64_t RecordRows = 0; // the added record's rows, where NewColumns are looked at too
+    uint64_t NewColumns = 0;
+
+    // Every vertex.
+    static VerticesToTest All();
+    // Those of a record of cells [left, right) x [top, bottom) added to a list with no dead end, for a
+    // dead-end size reaching `reach` cells.
+    static VerticesToTest Near(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach);
+    uint64_t Rows() const { return DownRows | UpRows | RecordRows; }
+    uint64_t AnyColumn() const { return Columns[0] | Columns[1] | NewColumns; }
+    // Per quadrant, as IsDeadAtPoint numbers them, the vertices of a row of points (by type, from 1) to
+    // test.
+    std::array<uint64_t, 4> InRow(const std::array<uint64_t, 8>& vertices, int32_t row) const;
+};
+
+inline VerticesToTest VerticesToTest::All()
+{
+    return VerticesToTest{{~uint64_t{0}, ~uint64_t{0}}, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
+}
+
+inline VerticesToTest VerticesToTest::Near(int32_t left, int32_t right, int32_t top, int32_t bottom,
+                                           int32_t reach)
+{
+    // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1, one
+    // opening leftwards from left + 1 to right + reach - 1; likewise down the page.
+    return VerticesToTest{
+        {ClippedWordMask(left - reach + 1, right - 1), ClippedWordMask(left + 1, right + reach - 1)},
+        ClippedWordMask(top - reach + 1, bottom - 1),
+        ClippedWordMask(top + 1, bottom + reach - 1),
+        ClippedWordMask(top, bottom),
+        ClippedWordMask(left, right)};
+}
+
+inline std::array<uint64_t, 4> VerticesToTest::InRow(const std::array<uint64_t, 8>& v, int32_t row) const
+{
+    // Worked out without a branch: which rows hold a vertex to look at could not be foreseen. Two
+    // types open into each quadrant, and the test is the quadrant's.
+    const uint64_t onRecordRows = NewColumns & (uint64_t{0} - ((RecordRows >> row) & 1));
+    const uint64_t down = uint64_t{0} - ((DownRows >> row) & 1);
+    const uint64_t up = uint64_t{0} - ((UpRows >> row) & 1);
+    return {(v[0] | v[2]) & ((down & Columns[0]) | onRecordRows),
+            (v[4] | v[6]) & ((down & Columns[1]) | onRecordRows),
+            (v[1] | v[3]) & ((up & Columns[0]) | onRecordRows),
+            (v[5] | v[7]) & ((up & Columns[1]) | onRecordRows)};
 }
 
 // One of the four corner scanners as data. The scanner looks at the corner P of each record A that

@@ -16,20 +16,6 @@ namespace {
 
 constexpr int32_t WordBits = 64;
 
-// The bits from first to last, both within the word.
-uint64_t WordMask(uint32_t first, uint32_t last)
-{
-    return (~uint64_t{0} << first) & (~uint64_t{0} >> (WordBits - 1 - last));
-}
-
-// The bits from first to last clipped to the word; none when first lies past last.
-uint64_t ClippedMask(int32_t first, int32_t last)
-{
-    first = std::max(first, 0);
-    last = std::min(last, WordBits - 1);
-    return first > last ? uint64_t{0} : WordMask(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
-}
-
 constexpr auto TL = static_cast<std::size_t>(RecordCorner::TopLeft);
 constexpr auto TR = static_cast<std::size_t>(RecordCorner::TopRight);
 constexpr auto BL = static_cast<std::size_t>(RecordCorner::BottomLeft);
@@ -138,6 +124,7 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     DeadSquare = deadEnd.first == deadEnd.second;
 
     Now.Rows.assign(static_cast<std::size_t>(RowCount) + 2, Row{});
+    Now.Occupied.assign(static_cast<std::size_t>(RowCount), 0);
     Now.CornerColumns.assign(static_cast<std::size_t>(Columns) + 1, std::array<uint64_t, 4>{});
     uint64_t insideColumns = 0;
     for (int32_t column = 0; column <= Columns; ++column) {
@@ -200,20 +187,7 @@ std::optional<CentreFillRows::Box> CentreFillRows::BoxOf(int64_t X, int64_t Y, i
 
 bool CentreFillRows::IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const
 {
-    left = std::max(left, 0);
-    right = std::min(right, Columns);
-    top = std::max(top, 0);
-    bottom = std::min(bottom, RowCount);
-    if (left >= right || top >= bottom) {
-        return true;
-    }
-    const uint64_t mask = WordMask(static_cast<uint32_t>(left), static_cast<uint32_t>(right - 1));
-    const Row* rows = Now.Rows.data() + 1;
-    uint64_t taken = 0;
-    for (int32_t row = top; row < bottom; ++row) {
-        taken |= rows[row].Occupied;
-    }
-    return (taken & mask) == 0;
+    return IsBlockFree(Now.Occupied.data(), Columns, RowCount, left, right, top, bottom);
 }
 
 bool CentreFillRows::Add(const Box& box)
@@ -259,7 +233,7 @@ void CentreFillRows::AddFree(const Box& box)
 void CentreFillRows::Toggle(const Box& box)
 {
     ++Toggles;
-    const uint64_t across = WordMask(static_cast<uint32_t>(box.Left), static_cast<uint32_t>(box.Right - 1));
+    const uint64_t across = ClippedWordMask(box.Left, box.Right - 1);
     const uint64_t leftBit = uint64_t{1} << box.Left;
     const uint64_t lastBit = uint64_t{1} << (box.Right - 1);
     const uint64_t rightPoint = uint64_t{1} << box.Right;
@@ -267,7 +241,7 @@ void CentreFillRows::Toggle(const Box& box)
     rows[box.Top].Edges.Top ^= across;
     rows[box.Bottom - 1].Edges.Bottom ^= across;
     for (int32_t row = box.Top; row < box.Bottom; ++row) {
-        rows[row].Occupied ^= across;
+        Now.Occupied[static_cast<std::size_t>(row)] ^= across;
         rows[row].Edges.Left ^= leftBit;
         rows[row].Edges.Right ^= lastBit;
     }
@@ -293,7 +267,7 @@ uint64_t CentreFillRows::RowsAround(const Box& box) const
     const std::array<uint64_t, 4>& left = Now.CornerColumns[static_cast<std::size_t>(box.Left)];
     const std::array<uint64_t, 4>& right = Now.CornerColumns[static_cast<std::size_t>(box.Right)];
     const uint64_t ends = (uint64_t{1} << box.Top) | (uint64_t{1} << box.Bottom);
-    const uint64_t between = ClippedMask(box.Top + 1, box.Bottom - 1);
+    const uint64_t between = ClippedWordMask(box.Top + 1, box.Bottom - 1);
     return ends | (between & (left[TR] | left[BR] | right[TL] | right[BL]));
 }
 
@@ -412,6 +386,7 @@ void CentreFillRows::StartFromFrame()
     PendingRows = 0;
     // Copied rather than taken back record by record: a dozen take-backs cost more.
     std::copy(Frame.Rows.begin(), Frame.Rows.end(), Now.Rows.begin());
+    std::copy(Frame.Occupied.begin(), Frame.Occupied.end(), Now.Occupied.begin());
     std::copy(Frame.CornerColumns.begin(), Frame.CornerColumns.end(), Now.CornerColumns.begin());
     // The records past the frame are gone, and with them their findings.
     for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
@@ -480,17 +455,6 @@ int32_t CentreFillRows::VertexCount()
     return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
 }
 
-// Whether the dead-end size fits at the point in neither orientation, in the quadrant given.
-bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
-{
-    const auto fits = [&](int32_t across, int32_t down) {
-        const int32_t left = (quadrant & 1) != 0 ? column - across : column;
-        const int32_t top = (quadrant & 2) != 0 ? row - down : row;
-        return IsFree(left, left + across, top, top + down);
-    };
-    return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
-}
-
 bool CentreFillRows::AnyDeadVertex()
 {
     const std::size_t depth = Records.size() - FrameRecords;
@@ -506,45 +470,18 @@ bool CentreFillRows::AnyDeadVertex()
 
 bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
 {
-    // Without an added record every vertex is looked at. Per row, one bit each: the rows whose
-    // vertices opening down (up) the page are looked at, and the record's own rows.
-    std::array<uint64_t, 2> columnWindow = {~uint64_t{0}, ~uint64_t{0}};
-    uint64_t downRows = ~uint64_t{0};
-    uint64_t upRows = ~uint64_t{0};
-    uint64_t recordRows = 0;
-    uint64_t newColumns = 0;
-    if (added != nullptr) {
-        const int32_t reach = std::max(DeadAcross, DeadDown);
-        const int32_t left = added->Left;
-        const int32_t right = added->Right;
-        const int32_t top = added->Top;
-        const int32_t bottom = added->Bottom;
-        // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1,
-        // one opening leftwards from left + 1 to right + reach - 1; likewise down the page. Every
-        // vertex found anew lies on the record's rows, from its left side to its right.
-        columnWindow = {ClippedMask(left - reach + 1, right - 1), ClippedMask(left + 1, right + reach - 1)};
-        downRows = ClippedMask(top - reach + 1, bottom - 1);
-        upRows = ClippedMask(top + 1, bottom + reach - 1);
-        recordRows = ClippedMask(top, bottom);
-        newColumns = ClippedMask(left, right);
-    }
+    const VerticesToTest test = added != nullptr
+                                    ? VerticesToTest::Near(added->Left, added->Right, added->Top,
+                                                           added->Bottom, std::max(DeadAcross, DeadDown))
+                                    : VerticesToTest::All();
     const Row* rows = Now.Rows.data() + 1;
-    uint64_t rowsToLook =
-        ((Now.RowsOpeningDown & downRows) | (Now.RowsOpeningUp & upRows) |
-         (Now.RowsWithVertices & recordRows) | (PendingRows & (downRows | upRows | recordRows))) &
-        ClippedMask(0, RowCount);
+    // The rows of the last record, its changes not yet counted, may hold vertices of any kind.
+    uint64_t rowsToLook = ((Now.RowsOpeningDown & test.DownRows) | (Now.RowsOpeningUp & test.UpRows) |
+                           (Now.RowsWithVertices & test.RecordRows) | (PendingRows & test.Rows())) &
+                          ClippedWordMask(0, RowCount);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
-        const std::array<uint64_t, 8>& v = rows[row].Vertices;
-        // Worked out without a branch: which rows hold a vertex to look at could not be foreseen.
-        const uint64_t onRecordRows = newColumns & (uint64_t{0} - ((recordRows >> row) & 1));
-        const uint64_t down = uint64_t{0} - ((downRows >> row) & 1);
-        const uint64_t up = uint64_t{0} - ((upRows >> row) & 1);
-        // Two types open into each quadrant, and the test is the quadrant's.
-        const std::array<uint64_t, 4> looked = {(v[0] | v[2]) & ((down & columnWindow[0]) | onRecordRows),
-                                                (v[4] | v[6]) & ((down & columnWindow[1]) | onRecordRows),
-                                                (v[1] | v[3]) & ((up & columnWindow[0]) | onRecordRows),
-                                                (v[5] | v[7]) & ((up & columnWindow[1]) | onRecordRows)};
+        const std::array<uint64_t, 4> looked = test.InRow(rows[row].Vertices, row);
         if ((looked[0] | looked[1] | looked[2] | looked[3]) == 0) {
             continue;
         }
@@ -557,6 +494,12 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
         }
     }
     return false;
+}
+
+bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
+{
+    return IsDeadAtPoint(Now.Occupied.data(), Columns, RowCount, column, row, quadrant, DeadAcross, DeadDown,
+                         DeadSquare);
 }
 
 VerticeRecord CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const

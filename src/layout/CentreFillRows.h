@@ -57,20 +57,19 @@ public:
     // whole cells or reaches past the lattice without a clash, as a paver the masks cannot hold.
     std::optional<bool> Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const;
 
+private:
+    static constexpr int32_t MaxLines = 63; // cells each way, so that a word holds a row of points
+
     // One row of the masks: a row of cells (bit c: the cell right of point c) and the row of points
     // along its top edge. Rows[r + 1] holds cell row r and point row r; Rows[0] is an empty row of cells
     // above the lattice, and the row of cells under the last row of points is empty too.
     struct Row
     {
-        uint64_t Occupied = 0;
         EdgeCells Edges;
         std::array<uint64_t, 4> Corners{};  // per RecordCorner: a record's corner at the point
         std::array<uint64_t, 8> Vertices{}; // per vertex type, from 1
         uint64_t Inside = 0;                // the points strictly inside the patch
     };
-
-private:
-    static constexpr int32_t MaxLines = 63; // cells each way, so that a word holds a row of points
 
     // A record's box in cells: columns [Left, Right), rows [Top, Bottom).
     struct Box
@@ -84,6 +83,7 @@ private:
     struct Masks
     {
         std::vector<Row> Rows;
+        std::vector<uint64_t> Occupied; // per row of cells, one bit per cell
         // Per column of points, per RecordCorner, one bit per row: a record's corner there.
         std::vector<std::array<uint64_t, 4>> CornerColumns;
         // Per scanner, a bit per vertex in list order: bit 2k for record k's across vertex, bit 2k + 1
