@@ -299,11 +299,9 @@ void BM_CentreFillIsbrokStep(benchmark::State& state)
 }
 BENCHMARK(BM_CentreFillIsbrokStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The slowest selection there is: Isbrok's 300 x 300 and 225 x 450 on 20 m x 20 m, a whole Run of
-// the engine from one seed, far too long for the plain search beside it.
-void BM_CentreFillIsbrok20mBy20m(benchmark::State& state)
+// Times one Run of the engine alone and reports its steps; whether it completed only when it may.
+void TimeEngineRun(benchmark::State& state, const Design& d, bool mayComplete)
 {
-    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 0};
     for (auto _ : state) {
         const Timing run = TimeRun(d, Search::Engine, 1);
         state.SetIterationTime(run.Seconds);
@@ -311,8 +309,17 @@ void BM_CentreFillIsbrok20mBy20m(benchmark::State& state)
         state.counters["records"] = static_cast<double>(run.Records);
         state.counters["us_per_step"] =
             run.Steps > 0 ? run.Seconds * 1e6 / static_cast<double>(run.Steps) : 0.0;
-        state.counters["completed"] = run.Completed ? 1 : 0;
+        if (mayComplete) {
+            state.counters["completed"] = run.Completed ? 1 : 0;
+        }
     }
+}
+
+// The slowest selection there is: Isbrok's 300 x 300 and 225 x 450 on 20 m x 20 m, a whole Run of
+// the engine from one seed, far too long for the plain search beside it.
+void BM_CentreFillIsbrok20mBy20m(benchmark::State& state)
+{
+    TimeEngineRun(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 0}, true);
 }
 BENCHMARK(BM_CentreFillIsbrok20mBy20m)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -320,15 +327,7 @@ BENCHMARK(BM_CentreFillIsbrok20mBy20m)->Unit(benchmark::kMillisecond)->UseManual
 // keeps it out of the filters of the two above).
 void BM_CentreFillIsbrokLongRunStart(benchmark::State& state)
 {
-    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000};
-    for (auto _ : state) {
-        const Timing run = TimeRun(d, Search::Engine, 1);
-        state.SetIterationTime(run.Seconds);
-        state.counters["steps"] = static_cast<double>(run.Steps);
-        state.counters["records"] = static_cast<double>(run.Records);
-        state.counters["us_per_step"] =
-            run.Steps > 0 ? run.Seconds * 1e6 / static_cast<double>(run.Steps) : 0.0;
-    }
+    TimeEngineRun(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000}, false);
 }
 BENCHMARK(BM_CentreFillIsbrokLongRunStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
