@@ -5,11 +5,11 @@
 
 #include "fuzz/FuzzTargets.h"
 
-#include "app/Globals.h"
 #include "io/ClassStateMaintenance.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
+#include "support/SettingsRun.h"
 
 #include <cmath>
 #include <map>
@@ -56,60 +56,21 @@ Sections ReadStore(Input input)
     return sections;
 }
 
-// Everything the settings reach, as one run of the program holds it. The window's sides are kept in
-// single precision, as the store keeps them.
-struct Restored
+// What one run restores, for comparing with the next: the window's sides in single precision, as the
+// store keeps them.
+support::SettingsSnapshot InSingles(support::SettingsSnapshot s)
 {
-    int32_t FillTop = 0;
-    int32_t FillLeft = 0;
-    int32_t KeyTop = 0;
-    int32_t KeyLeft = 0;
-    double JobNumber = 0.0;
-    std::string DeviceName;
-    std::vector<std::string> RecentFiles;
-    float Left = 0.0F;
-    float Top = 0.0F;
-    float Width = 0.0F;
-    float Height = 0.0F;
-    int32_t WindowState = 0;
+    for (double* side : {&s.Window.Left, &s.Window.Top, &s.Window.Width, &s.Window.Height}) {
+        *side = static_cast<float>(*side);
+    }
+    return s;
+}
 
-    bool operator==(const Restored&) const = default;
-};
-
-// One run of the program over a store that outlives it.
-class ProgramRun
+// One run of the program over a store that outlives it, and what no store may leave it with.
+class ProgramRun : public support::SettingsRun
 {
 public:
-    explicit ProgramRun(MemorySettingsStore& store) : Store(store) {}
-
-    ClassStateMaintenance Maintenance()
-    {
-        return ClassStateMaintenance(Store, Window, Headless.TheFiles, Headless.Random, World.TheSolution,
-                                     World.FileHandler, World.PrinterJobNumber, World.PrinterDeviceName);
-    }
-
-    Restored Get()
-    {
-        Restored r;
-        r.FillTop = World.TheSolution.GetCentreFillWindowCoordTop();
-        r.FillLeft = World.TheSolution.GetCentreFillWindowCoordleft();
-        r.KeyTop = World.TheSolution.GetColorKeyWindowCoordTop();
-        r.KeyLeft = World.TheSolution.GetColorKeyWindowCoordleft();
-        r.JobNumber = World.PrinterJobNumber;
-        r.DeviceName = World.PrinterDeviceName;
-        World.FileHandler.GotoFirstFileInList();
-        std::string full;
-        std::string shown;
-        while (World.FileHandler.GetNextFileInList(full, shown)) {
-            r.RecentFiles.push_back(full);
-        }
-        r.Left = static_cast<float>(Window.Normal.Left);
-        r.Top = static_cast<float>(Window.Normal.Top);
-        r.Width = static_cast<float>(Window.Normal.Width);
-        r.Height = static_cast<float>(Window.Normal.Height);
-        r.WindowState = Window.State;
-        return r;
-    }
+    using SettingsRun::SettingsRun;
 
     // What no store, however damaged, may leave.
     Verdict Check()
@@ -138,11 +99,6 @@ public:
         }
         return {};
     }
-
-    MemorySettingsStore& Store;
-    platform::headless::HeadlessPlatform Headless;
-    Globals World{Headless.Bundle()};
-    platform::headless::MemoryWindowPlacement Window;
 };
 
 Verdict OtherSectionsKept(const MemorySettingsStore& store, const Sections& sections)
@@ -182,7 +138,7 @@ Verdict RestoreSettings(Input input)
     if (Verdict verdict = next.Check(); !verdict.empty()) {
         return "restored again: " + verdict;
     }
-    if (next.Get() != first.Get()) {
+    if (InSingles(next.Get()) != InSingles(first.Get())) {
         return "the next run did not get back what the first left";
     }
     return {};

@@ -1,13 +1,9 @@
 #include "io/ClassStateMaintenance.h"
 
-#include "io/ClassFileHandler.h"
-#include "io/SiblingSession.h"
-#include "layout/ClassTheSolution.h"
-#include "model/ClassThePerimeter.h"
-#include "model/ClassTheProblem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
+#include "support/SettingsRun.h"
 
 #include <gtest/gtest.h>
 
@@ -26,95 +22,8 @@ namespace {
 const std::string App = "QuarnelKVXV8";
 const std::string Section = "StateFlags";
 
-// Everything the settings reach, as one run of the program holds it.
-struct Snapshot
-{
-    int32_t FillTop = 0;
-    int32_t FillLeft = 0;
-    int32_t KeyTop = 0;
-    int32_t KeyLeft = 0;
-    double JobNumber = 0.0;
-    std::string DeviceName;
-    std::vector<std::string> RecentFiles; // newest first
-    WindowRectangle Window;
-    int32_t WindowState = platform::WindowStateNormal;
-
-    bool operator==(const Snapshot&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Snapshot& s)
-{
-    os << "fill " << s.FillLeft << "," << s.FillTop << " key " << s.KeyLeft << "," << s.KeyTop << " job "
-       << s.JobNumber << " printer [" << s.DeviceName << "] recent [";
-    for (const std::string& name : s.RecentFiles) {
-        os << name << ";";
-    }
-    return os << "] window " << s.Window.Left << "," << s.Window.Top << " " << s.Window.Width << "x"
-              << s.Window.Height << " state " << s.WindowState;
-}
-
-// One run of the program over a settings store that outlives it, as the user's settings do.
-class ProgramRun
-{
-public:
-    explicit ProgramRun(MemorySettingsStore& store) : Store(store) {}
-
-    ClassStateMaintenance Maintenance()
-    {
-        return ClassStateMaintenance(Store, Window, Headless.TheFiles, Headless.Random, Solution, Files,
-                                     PrinterJobNumber, PrinterDeviceName);
-    }
-
-    void Save() { Maintenance().SaveState(); }
-    void Restore() { Maintenance().RestoreState(); }
-
-    void Set(const Snapshot& s)
-    {
-        Solution.WriteCentreFillWindowCoords(s.FillTop, s.FillLeft);
-        Solution.WriteColorKeyWindowCoords(s.KeyTop, s.KeyLeft);
-        PrinterJobNumber = s.JobNumber;
-        PrinterDeviceName = s.DeviceName;
-        Files.NewFileList();
-        for (auto name = s.RecentFiles.rbegin(); name != s.RecentFiles.rend(); ++name) {
-            Files.AddNextFileToList(*name);
-        }
-        Window.Normal = s.Window;
-        Window.State = s.WindowState;
-    }
-
-    Snapshot Get()
-    {
-        Snapshot s;
-        s.FillTop = Solution.GetCentreFillWindowCoordTop();
-        s.FillLeft = Solution.GetCentreFillWindowCoordleft();
-        s.KeyTop = Solution.GetColorKeyWindowCoordTop();
-        s.KeyLeft = Solution.GetColorKeyWindowCoordleft();
-        s.JobNumber = PrinterJobNumber;
-        s.DeviceName = PrinterDeviceName;
-        Files.GotoFirstFileInList();
-        std::string full;
-        std::string shown;
-        while (Files.GetNextFileInList(full, shown)) {
-            s.RecentFiles.push_back(full);
-        }
-        s.Window = Window.Normal;
-        s.WindowState = Window.State;
-        return s;
-    }
-
-    MemorySettingsStore& Store;
-    platform::headless::HeadlessPlatform Headless;
-    platform::Platform Bundle = Headless.Bundle();
-    FixedSiblingSession Sibling;
-    ClassTheProblem Problem{Bundle, Sibling};
-    ClassTheSolution Solution{Problem};
-    bool ThinClient = false;
-    ClassThePerimeter Perimeter{Bundle, Problem, Solution.FlagHandler, ThinClient};
-    ClassFileHandler Files{Bundle, Problem, Perimeter, Solution, Sibling, Sibling};
-    platform::headless::MemoryWindowPlacement Window;
-    double PrinterJobNumber = 0.0;
-    std::string PrinterDeviceName;
-};
+using Snapshot = support::SettingsSnapshot;
+using ProgramRun = support::SettingsRun;
 
 // A user's settings after a working session: both windows moved, a printer chosen, two designs.
 const Snapshot Worked = {1500,
@@ -206,7 +115,7 @@ TEST(ClassStateMaintenance, NoSettingsMeansAFirstRun)
     MemorySettingsStore store;
     ProgramRun run(store);
     run.Headless.Random.Queue = {0.5F};
-    run.PrinterDeviceName = "left over";
+    run.World.PrinterDeviceName = "left over";
     run.Restore();
     EXPECT_EQ(run.Get(), FirstRun(5000000.0));
     EXPECT_EQ(store.SectionDeletions(), 0);
