@@ -140,7 +140,7 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     for (std::vector<uint32_t>& owners : CornerOwner) {
         owners.assign(std::size_t{WordBits} * WordBits, 0);
     }
-    FrameRecords = 0;
+    FrameList.clear();
     Answers.assign(1, Answer::Unknown);
     for (const CentreFillPaverRecord& r : frame) {
         const std::optional<Box> box = BoxOf(r.X, r.Y, r.Width, r.Height);
@@ -151,7 +151,6 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     }
     Commit();
     FrameList = frame;
-    FrameRecords = Records.size();
     FrameAnswer = AnyDeadVertexNear(nullptr) ? Answer::Dead : Answer::Live;
     Answers.assign(1, FrameAnswer);
     Frame = Now;
@@ -319,7 +318,6 @@ void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& wa
     }
     const uint64_t rowBit = uint64_t{1} << row;
     const auto keep = [rowBit](uint64_t& rows, bool any) { rows = any ? (rows | rowBit) : (rows & ~rowBit); };
-    keep(Now.RowsWithVertices, AnyOf(v) != 0);
     // Types 1, 3, 5 and 7 open down the page, the others up.
     keep(Now.RowsOpeningDown, (v[0] | v[2] | v[4] | v[6]) != 0);
     keep(Now.RowsOpeningUp, (v[1] | v[3] | v[5] | v[7]) != 0);
@@ -355,7 +353,7 @@ bool CentreFillRows::Appended(const CentreFillPaverRecord& record)
 
 bool CentreFillRows::TakingBackTo(std::size_t count)
 {
-    if (count < FrameRecords || count > Records.size()) {
+    if (count < FrameList.size() || count > Records.size()) {
         return false;
     }
     while (Records.size() > count) {
@@ -375,7 +373,7 @@ bool CentreFillRows::TakingBackTo(std::size_t count)
             FindAround(box);
         }
     }
-    Answers.resize(count - FrameRecords + 1);
+    Answers.resize(count - FrameList.size() + 1);
     return true;
 }
 
@@ -396,20 +394,19 @@ void CentreFillRows::StartFromFrame()
         std::fill(now.begin() + static_cast<std::ptrdiff_t>(frame.size()), now.end(), 0);
     }
     Now.Counts = Frame.Counts;
-    Now.RowsWithVertices = Frame.RowsWithVertices;
     Now.RowsOpeningDown = Frame.RowsOpeningDown;
     Now.RowsOpeningUp = Frame.RowsOpeningUp;
-    Records.resize(FrameRecords);
+    Records.resize(FrameList.size());
     Answers.assign(1, FrameAnswer);
 }
 
 bool CentreFillRows::Replacing(const PaverList& list)
 {
-    if (list.size() < FrameRecords || !std::equal(FrameList.begin(), FrameList.end(), list.begin())) {
+    if (list.size() < FrameList.size() || !std::equal(FrameList.begin(), FrameList.end(), list.begin())) {
         return false;
     }
     StartFromFrame();
-    return std::all_of(list.begin() + static_cast<std::ptrdiff_t>(FrameRecords), list.end(),
+    return std::all_of(list.begin() + static_cast<std::ptrdiff_t>(FrameList.size()), list.end(),
                        [this](const CentreFillPaverRecord& r) { return Appended(r); });
 }
 
@@ -433,7 +430,7 @@ std::optional<bool> CentreFillRows::Clash(int32_t X, int32_t Y, int32_t W, int32
 
 bool CentreFillRows::AnyVertex() const
 {
-    if ((Now.RowsWithVertices & ~PendingRows) != 0) {
+    if (((Now.RowsOpeningDown | Now.RowsOpeningUp) & ~PendingRows) != 0) {
         return true;
     }
     const Row* rows = Now.Rows.data() + 1;
@@ -457,7 +454,7 @@ int32_t CentreFillRows::VertexCount()
 
 bool CentreFillRows::AnyDeadVertex()
 {
-    const std::size_t depth = Records.size() - FrameRecords;
+    const std::size_t depth = Records.size() - FrameList.size();
     Answer& answer = Answers[depth];
     if (answer == Answer::Unknown) {
         // A list one record longer than a list with no dead end can have one only among the vertices
@@ -476,9 +473,10 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
                                     : VerticesToTest::All();
     const Row* rows = Now.Rows.data() + 1;
     // The rows of the last record, its changes not yet counted, may hold vertices of any kind.
-    uint64_t rowsToLook = ((Now.RowsOpeningDown & test.DownRows) | (Now.RowsOpeningUp & test.UpRows) |
-                           (Now.RowsWithVertices & test.RecordRows) | (PendingRows & test.Rows())) &
-                          ClippedWordMask(0, RowCount);
+    uint64_t rowsToLook =
+        ((Now.RowsOpeningDown & test.DownRows) | (Now.RowsOpeningUp & test.UpRows) |
+         ((Now.RowsOpeningDown | Now.RowsOpeningUp) & test.RecordRows) | (PendingRows & test.Rows())) &
+        ClippedWordMask(0, RowCount);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
         const std::array<uint64_t, 4> looked = test.InRow(rows[row].Vertices, row);

@@ -90,8 +90,9 @@ private:
         // for its against one.
         std::array<std::vector<uint64_t>, 4> Finders;
         std::array<int32_t, 4> Counts{}; // per scanner, its vertices
-        uint64_t RowsWithVertices = 0;   // one bit per row of points
-        uint64_t RowsOpeningDown = 0;    // rows with a vertex opening down the page
+        // One bit per row of points: rows with a vertex opening down the page, and up it. Every type
+        // opens one way or the other.
+        uint64_t RowsOpeningDown = 0;
         uint64_t RowsOpeningUp = 0;
     };
 
@@ -156,8 +157,7 @@ private:
     std::vector<PendingRow> Pending;
     bool Uncounted = false;
     uint64_t PendingRows = 0; // one bit per row in Pending
-    PaverList FrameList;
-    std::size_t FrameRecords = 0;
+    PaverList FrameList;      // the records the list starts from
     Answer FrameAnswer = Answer::Unknown;
     std::vector<Answer> Answers; // per length of the list from the frame on, the dead-end answer
     // Per RecordCorner, per point (row * 64 + column): the record with that corner there. Never
