@@ -500,23 +500,35 @@ bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) co
                          DeadSquare);
 }
 
-VerticeRecord CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const
+CentreFillRows::PointVertex CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const
 {
     const CornerScan& scan = CornerScans[scanner];
     const Box& box = Records[key / 2];
     const std::array<int32_t, 2> columns = {box.Left, box.Right};
     const std::array<int32_t, 2> rows = {box.Top, box.Bottom};
     const std::array<int32_t, 2> types = {scan.AcrossType, scan.AgainstType};
-    return VerticeRecord{static_cast<int32_t>(OriginX + int64_t{columns[scan.Right ? 1 : 0]} * Step),
-                         static_cast<int32_t>(OriginY + int64_t{rows[scan.Below ? 1 : 0]} * Step),
-                         types[key & 1]};
+    return PointVertex{columns[scan.Right ? 1 : 0], rows[scan.Below ? 1 : 0], types[key & 1]};
+}
+
+VerticeRecord CentreFillRows::RecordOf(const PointVertex& vertex) const
+{
+    if (vertex.Type == 0) {
+        return VerticeRecord{};
+    }
+    return VerticeRecord{static_cast<int32_t>(XOf(vertex.Column)), static_cast<int32_t>(YOf(vertex.Row)),
+                         vertex.Type};
 }
 
 VerticeRecord CentreFillRows::VertexAt(int32_t index)
 {
+    return RecordOf(PointVertexAt(index));
+}
+
+CentreFillRows::PointVertex CentreFillRows::PointVertexAt(int32_t index)
+{
     Commit();
     if (index < 0 || index >= VertexCount()) {
-        return VerticeRecord{};
+        return PointVertex{};
     }
     // Worked out rather than searched for: the place is drawn at random, and which way a search's
     // branches go could not be foreseen.
@@ -535,6 +547,34 @@ VerticeRecord CentreFillRows::VertexAt(int32_t index)
         index -= here;
     }
     return VertexOf(s, w * WordBits + static_cast<std::size_t>(NthBit(finders[w], index)));
+}
+
+std::optional<std::pair<int32_t, int32_t>> CentreFillRows::CellsOf(int32_t W, int32_t H) const
+{
+    const std::optional<int32_t> across = LineOf(W);
+    const std::optional<int32_t> down = LineOf(H);
+    if (!across || !down) {
+        return std::nullopt;
+    }
+    return std::pair<int32_t, int32_t>{*across, *down};
+}
+
+CentreFillRows::Fit CentreFillRows::FitAt(const PointVertex& vertex, int32_t across, int32_t down,
+                                          Box& box) const
+{
+    if (vertex.Type < 1 || vertex.Type > 8 || across <= 0 || down <= 0) {
+        return Fit::Clash;
+    }
+    // Types 5 to 8 put the paver left of the vertex, the even types above it.
+    const uint32_t quadrant = Quadrant[static_cast<std::size_t>(vertex.Type)];
+    const int32_t left = vertex.Column - ((quadrant & 1) != 0 ? across : 0);
+    const int32_t top = vertex.Row - ((quadrant & 2) != 0 ? down : 0);
+    box = Box{left, left + across, top, top + down};
+    const bool free = IsFree(box.Left, box.Right, box.Top, box.Bottom);
+    if (box.Left >= 0 && box.Top >= 0 && box.Right <= Columns && box.Bottom <= RowCount) {
+        return free ? Fit::Free : Fit::Clash;
+    }
+    return free ? Fit::Beyond : Fit::Clash;
 }
 
 // Visits the vertices in list order until the visit answers true; whether it did.
@@ -556,7 +596,8 @@ template <class Visit> bool CentreFillRows::ForEachVertex(Visit visit) const
 void CentreFillRows::EmitAll(ClassVertice& vertices)
 {
     Commit();
-    ForEachVertex([&vertices](const VerticeRecord& v) {
+    ForEachVertex([this, &vertices](const PointVertex& vertex) {
+        const VerticeRecord v = RecordOf(vertex);
         vertices.AddNewVertice(v.X, v.Y, v.VerticeType);
         return false;
     });
@@ -566,11 +607,9 @@ std::size_t CentreFillRows::DeadEndRead()
 {
     Commit();
     std::size_t read = 0;
-    ForEachVertex([this, &read](const VerticeRecord& v) {
+    ForEachVertex([this, &read](const PointVertex& v) {
         ++read;
-        const auto column = static_cast<int32_t>((v.X - OriginX) / Step);
-        const auto row = static_cast<int32_t>((v.Y - OriginY) / Step);
-        return IsDeadAt(column, row, Quadrant[static_cast<std::size_t>(v.VerticeType)]);
+        return IsDeadAt(v.Column, v.Row, Quadrant[static_cast<std::size_t>(v.Type)]);
     });
     return read;
 }

@@ -26,6 +26,31 @@ class CentreFillRows
 public:
     using PaverList = std::vector<CentreFillPaverRecord>;
 
+    // A record's box in cells: columns [Left, Right), rows [Top, Bottom).
+    struct Box
+    {
+        int32_t Left;
+        int32_t Right;
+        int32_t Top;
+        int32_t Bottom;
+    };
+
+    // A vertex as the masks name it: its point of the lattice and its type.
+    struct PointVertex
+    {
+        int32_t Column = 0;
+        int32_t Row = 0;
+        int32_t Type = 0; // 0: no vertex
+    };
+
+    // Where a paver placed at a vertex would lie.
+    enum class Fit : int8_t
+    {
+        Clash, // over a record
+        Free,  // on free cells of the lattice
+        Beyond // reaching past the lattice, where only a clash is certain and the masks cannot hold it
+    };
+
     // Lays out `frame`, the section's records before the search, on the lattice of the common measure of
     // its records and of `sizes`, every size a paver may be placed in. The dead-end test asks for
     // `deadEnd`, a size as sold. False, leaving nothing usable, when the records or the lattice do
@@ -51,6 +76,17 @@ public:
     std::size_t DeadEndRead();
     // The vertex at a place of the list, from 0.
     VerticeRecord VertexAt(int32_t index);
+    PointVertex PointVertexAt(int32_t index);
+    VerticeRecord RecordOf(const PointVertex& vertex) const;
+    // A size in whole cells; none when it is not made of them.
+    std::optional<std::pair<int32_t, int32_t>> CellsOf(int32_t W, int32_t H) const;
+    // The box a paver of across x down cells placed at the vertex would take, as the types place it,
+    // and whether it fits there. The types are 1 to 8; a vertex of another type fits nothing.
+    Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
+    // A record placed in a box FitAt found free, where the list gets it in patch units.
+    void PlaceFree(const Box& box) { AddFree(box); }
+    int64_t XOf(int32_t column) const { return OriginX + int64_t{column} * Step; }
+    int64_t YOf(int32_t row) const { return OriginY + int64_t{row} * Step; }
     // Builds the list into an empty one.
     void EmitAll(ClassVertice& vertices);
     // Whether a box of positive size shares area with a record; none when the box is not made of
@@ -69,15 +105,6 @@ private:
         std::array<uint64_t, 4> Corners{};  // per RecordCorner: a record's corner at the point
         std::array<uint64_t, 8> Vertices{}; // per vertex type, from 1
         uint64_t Inside = 0;                // the points strictly inside the patch
-    };
-
-    // A record's box in cells: columns [Left, Right), rows [Top, Bottom).
-    struct Box
-    {
-        int32_t Left;
-        int32_t Right;
-        int32_t Top;
-        int32_t Bottom;
     };
 
     struct Masks
@@ -118,7 +145,7 @@ private:
     bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
     bool AnyDeadVertexNear(const Box* added) const;
     template <class Visit> bool ForEachVertex(Visit visit) const;
-    VerticeRecord VertexOf(std::size_t scanner, std::size_t key) const;
+    PointVertex VertexOf(std::size_t scanner, std::size_t key) const;
 
     int64_t OriginX = 0;
     int64_t OriginY = 0;

@@ -104,16 +104,22 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
     if (Pavers.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         return false;
     }
-    Pavers.push_back(record);
     Lattice->Appended(record);
     if (SearchOnRows && !Rows->Appended(record)) {
         SearchOnRows = false;
     }
+    Keep(record);
+    return true;
+}
+
+// The list's side of an append.
+void ClassCentreFill::Keep(const CentreFillPaverRecord& record)
+{
+    Pavers.push_back(record);
     if (PatchExtent) {
         PatchExtent->first = MaximumOf(PatchExtent->first, RightOf(record));
         PatchExtent->second = MaximumOf(PatchExtent->second, BottomOf(record));
     }
-    return true;
 }
 
 int32_t ClassCentreFill::GetPaverCount() const
@@ -644,6 +650,14 @@ CentreFillOutcome ClassCentreFill::SearchSteps()
             }
         } else {
             SavePaverUndoSnapshot();
+            if (SearchOnRows && VerticesAreTheLattices()) {
+                PlaceOnRows();
+                if (!ThinClient) {
+                    DrawStep();
+                }
+                anyVertex = FindVerticesForSearch(onLattice);
+                continue;
+            }
             int32_t x = 0;
             int32_t y = 0;
             int32_t type = 0;
@@ -696,20 +710,67 @@ bool ClassCentreFill::StartOnRows()
     const ClassCatalogToPatch converter;
     const int32_t family = CurrentProblem.GetFamily();
     std::vector<std::pair<int16_t, int16_t>> sizes;
+    RowSizes.assign(std::size_t{1}, SizeOnRows{});
     for (int16_t i = 1; i <= CurrentProblem.GetNumberOfSelectedPavers(); ++i) {
-        int16_t width = 0;
-        int16_t height = 0;
-        if (CurrentProblem.GetSelectedPaver(i, width, height) &&
-            converter.Catalog2Patch(family, width, height)) {
-            sizes.emplace_back(width, height);
+        SizeOnRows& size = RowSizes.emplace_back();
+        if (CurrentProblem.GetSelectedPaver(i, size.Width, size.Height) &&
+            converter.Catalog2Patch(family, size.Width, size.Height)) {
+            size.Placeable = true;
+            sizes.emplace_back(size.Width, size.Height);
         }
     }
     if (!Rows->LayOut(Pavers, sizes, GetPatchWidth(), GetPatchHeight(), *SmallestPaverInFill)) {
         return false;
     }
+    // Every size to be placed is whole cells: the lattice was laid out to make it so.
+    for (SizeOnRows& size : RowSizes) {
+        if (size.Placeable) {
+            const std::optional<std::pair<int32_t, int32_t>> cells = Rows->CellsOf(size.Width, size.Height);
+            if (!cells) {
+                return false;
+            }
+            std::tie(size.Across, size.Down) = *cells;
+        }
+    }
     Lattice->Forget();
     SearchOnRows = true;
     return true;
+}
+
+// A step's placement on the row masks: the one the search makes otherwise, with the same draws, worked
+// out on the lattice without going to the patch's units and back for every size tried.
+void ClassCentreFill::PlaceOnRows()
+{
+    const int32_t number = VerticeList.DrawRandomVerticeNumber(Rows->VertexCount());
+    const CentreFillRows::PointVertex vertex = Rows->PointVertexAt(number - 1);
+    CurrentProblem.GotoStartRandomSelectedPaver();
+    for (int16_t i = CurrentProblem.NextRandomSelectedIndex(); i != 0;
+         i = CurrentProblem.NextRandomSelectedIndex()) {
+        if (static_cast<std::size_t>(i) >= RowSizes.size() ||
+            !RowSizes[static_cast<std::size_t>(i)].Placeable) {
+            continue;
+        }
+        const SizeOnRows& size = RowSizes[static_cast<std::size_t>(i)];
+        CentreFillRows::Box box{};
+        switch (Rows->FitAt(vertex, size.Across, size.Down, box)) {
+        case CentreFillRows::Fit::Clash:
+            break;
+        case CentreFillRows::Fit::Free:
+            Rows->PlaceFree(box);
+            Keep(MakeRecord(static_cast<int32_t>(Rows->XOf(box.Left)),
+                            static_cast<int32_t>(Rows->YOf(box.Top)), size.Width, size.Height, PaverKindField,
+                            1));
+            return;
+        case CentreFillRows::Fit::Beyond: {
+            // Only the walk can tell, and a paver placed there leaves the masks.
+            const VerticeRecord at = Rows->RecordOf(vertex);
+            if (TryPaverAtVertice(at.X, at.Y, at.VerticeType, size.Width, size.Height, 1)) {
+                return;
+            }
+            break;
+        }
+        }
+    }
 }
 
 // A Run's sections start from the same four frame strips, most with nothing else: the index of the

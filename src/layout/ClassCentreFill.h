@@ -139,6 +139,7 @@ private:
 
     bool GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const;
     bool Append(const CentreFillPaverRecord& record);
+    void Keep(const CentreFillPaverRecord& record);
     bool SavePaverUndoSnapshot();
     bool RestorePaverUndoSnapshot();
     bool HasPaverUndoSnapshot() const;
@@ -156,6 +157,7 @@ private:
     CentreFillOutcome RunSearch();
     CentreFillOutcome SearchSteps();
     bool StartOnRows();
+    void PlaceOnRows();
     bool FindVerticesForSearch(bool& onLattice);
     int32_t VerticesToDraw();
     bool OwnScanners();
@@ -204,6 +206,16 @@ private:
     // the index above is left to be laid out when next asked.
     std::unique_ptr<CentreFillRows> Rows;
     bool SearchOnRows = false;
+    // Per selected size (from 1): as it is placed, and in cells of the row masks' lattice.
+    struct SizeOnRows
+    {
+        bool Placeable = false; // converted to the patch's units
+        int16_t Width = 0;
+        int16_t Height = 0;
+        int32_t Across = 0;
+        int32_t Down = 0;
+    };
+    std::vector<SizeOnRows> RowSizes;
     int32_t SearchVertexCount = 0; // the vertices the search's last scan found, off the row masks
     // The index as it stood at the last return to the frame: a section that keeps failing goes back
     // to its frame every few dozen steps, and copying it back costs less than taking a dozen records

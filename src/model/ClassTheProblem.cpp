@@ -202,6 +202,20 @@ void ClassTheProblem::GotoStartRandomSelectedPaver()
 
 bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
 {
+    const int16_t i = NextRandomSelectedIndex();
+    if (i == 0) {
+        W = 0;
+        H = 0;
+        return false;
+    }
+    const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
+    W = entry.Width;
+    H = entry.Height;
+    return true;
+}
+
+int16_t ClassTheProblem::NextRandomSelectedIndex()
+{
     const int16_t n = GetNumberOfSelectedPavers();
     if (RandomSelectedByOrderInUse) {
         // The entry the search below would find first, without the search.
@@ -209,27 +223,19 @@ bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)
                               ? RandomSelectedByOrder[static_cast<std::size_t>(RandomReadIndex)]
                               : int16_t{0};
         if (i != 0) {
-            const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
-            W = entry.Width;
-            H = entry.Height;
             ++RandomReadIndex;
-            return true;
+            return i;
         }
     } else if (RandomReadIndex <= n) {
         for (int16_t i = 1; i <= n; ++i) {
-            const ProblemPaverRecord& entry = SelectedList[static_cast<std::size_t>(i)];
-            if (entry.RandomOrder == RandomReadIndex) {
-                W = entry.Width;
-                H = entry.Height;
+            if (SelectedList[static_cast<std::size_t>(i)].RandomOrder == RandomReadIndex) {
                 ++RandomReadIndex;
-                return true;
+                return i;
             }
         }
     }
     // Past the end, or no order was drawn for this position.
-    W = 0;
-    H = 0;
-    return false;
+    return 0;
 }
 
 bool ClassTheProblem::GetSelectedPaver(int16_t Index, int16_t& W, int16_t& H) const

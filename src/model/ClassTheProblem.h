@@ -62,6 +62,8 @@ public:
     int16_t GetNumberOfSelectedPavers() const;
     void GotoStartRandomSelectedPaver();
     bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
+    // The selected entry GetNextRandomSelectedPaver would read next, from 1, taking it; 0 past the end.
+    int16_t NextRandomSelectedIndex();
     // The selected entry at Index (from 1), without moving any reading place; false past the list.
     bool GetSelectedPaver(int16_t Index, int16_t& W, int16_t& H) const;
 
