@@ -304,55 +304,95 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
     }
 }
 
-// A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
-// once in thirty shuffles of three). The list is then its values in the order they first appear among
-// the draws, and the draws taken are those up to the last first appearance. Telling each draw's value
-// takes a comparison with the least bits of each value, with no product and no branch per draw. False,
-// with nothing taken from the stream, when some value does not appear.
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) bool
-ShuffleShortWide(platform::ClockMixedRandomSource& plain, int16_t n, const ClassRandom::ValueBounds& bounds,
-                 IndexArray& list)
+#define TESSALY_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
+
+// Sixteen draws' 24 bits from the mix inputs of two runs of eight, as Bits24Of makes them.
+TESSALY_WIDE_TARGET inline __m512i SixteenDraws(__m512i low, __m512i high)
 {
+    using Stream = platform::ClockMixedRandomSource;
+    const __m512i first = _mm512_set1_epi64(static_cast<int64_t>(Stream::FirstMultiplier));
+    const __m512i second = _mm512_set1_epi64(static_cast<int64_t>(Stream::SecondMultiplier));
+    const auto bits = [first, second](__m512i z) TESSALY_WIDE_TARGET {
+        // The zero-masked forms: the plain ones start from an undefined vector, which some compilers
+        // warn of.
+        z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 30)), first);
+        z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 27)), second);
+        return _mm512_maskz_srli_epi64(0xFF, z, 40);
+    };
+    // The low half of every lane, the first run's draws before the second's.
+    const __m512i halves = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
+    return _mm512_permutex2var_epi32(bits(low), halves, bits(high));
+}
+
+// A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
+// once in thirty shuffles of three), and within 32 seven times in ten. The list is then its values in
+// the order they first appear among the draws, and the draws taken are those up to the last first
+// appearance. Telling each draw's value takes a comparison with the least bits of each value, with no
+// product and no branch per draw. False, with nothing taken from the stream, when some value does not
+// appear.
+template <int N>
+TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plain,
+                                          const ClassRandom::ValueBounds& bounds, IndexArray& list)
+{
+    using Stream = platform::ClockMixedRandomSource;
     constexpr uint32_t Batch = 64;
-    alignas(64) std::array<uint32_t, Batch> bits{};
-    platform::ClockMixedRandomSource probe = plain;
-    for (uint32_t j = 0; j < Batch; ++j) {
-        bits[j] = probe.Peek24(0);
-        probe.Skip(1);
+    constexpr uint32_t Run = 16;    // draws worked out side by side
+    constexpr uint32_t Enough = 32; // the draws that finish most lists
+    const __m512i eight = _mm512_set1_epi64(static_cast<int64_t>(Stream::GoldenGamma * 8));
+    __m512i low =
+        _mm512_add_epi64(_mm512_set1_epi64(static_cast<int64_t>(plain.MixInput(0))),
+                         _mm512_mullo_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0),
+                                            _mm512_set1_epi64(static_cast<int64_t>(Stream::GoldenGamma))));
+    __m512i least[N + 2];
+    for (std::size_t v = 1; v <= N + 1; ++v) {
+        least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v]));
     }
     // Bit j of reaching[v]: draw j's value is v or more (its bits at least the least bits of v); a draw
-    // past the window reaches n + 1.
-    std::array<uint64_t, ClassRandom::ShortList + 2> reaching{};
-    for (int32_t v = 1; v <= n + 1; ++v) {
-        const __m512i least = _mm512_set1_epi32(static_cast<int32_t>(bounds[static_cast<std::size_t>(v)]));
-        uint64_t mask = 0;
-        for (uint32_t quarter = 0; quarter < Batch; quarter += 16) {
-            const __m512i b = _mm512_load_si512(bits.data() + quarter);
-            mask |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(b, least)) << quarter;
+    // past the window reaches N + 1.
+    std::array<uint64_t, N + 2> reaching{};
+    std::array<uint64_t, N + 1> drawn{};
+    const auto finished = [&reaching, &drawn]() {
+        bool all = true;
+#pragma GCC unroll 8
+        for (std::size_t v = 1; v <= N; ++v) {
+            drawn[v] = reaching[v] & ~reaching[v + 1];
+            all = all && drawn[v] != 0;
         }
-        reaching[static_cast<std::size_t>(v)] = mask;
+        return all;
+    };
+    bool complete = false;
+#pragma GCC unroll 4
+    for (uint32_t run = 0; run < Batch && !complete; run += Run) {
+        const __m512i high = _mm512_add_epi64(low, eight);
+        const __m512i bits = SixteenDraws(low, high);
+        low = _mm512_add_epi64(high, eight);
+#pragma GCC unroll 8
+        for (std::size_t v = 1; v <= N + 1; ++v) {
+            reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
+        }
+        complete = (run + Run >= Enough) && finished();
     }
-    std::array<int32_t, ClassRandom::ShortList + 1> first{};
+    if (!complete) {
+        return false;
+    }
+    std::array<int32_t, N + 1> first{};
     int32_t last = 0;
-    for (int32_t v = 1; v <= n; ++v) {
-        const uint64_t drawn =
-            reaching[static_cast<std::size_t>(v)] & ~reaching[static_cast<std::size_t>(v) + 1];
-        if (drawn == 0) {
-            return false;
-        }
-        first[static_cast<std::size_t>(v)] = std::countr_zero(drawn);
-        last = std::max(last, first[static_cast<std::size_t>(v)]);
+    for (std::size_t v = 1; v <= N; ++v) {
+        first[v] = std::countr_zero(drawn[v]);
+        last = std::max(last, first[v]);
     }
-    for (int32_t v = 1; v <= n; ++v) {
+    for (std::size_t v = 1; v <= N; ++v) {
         int32_t before = 0;
-        for (int32_t u = 1; u <= n; ++u) {
-            before += first[static_cast<std::size_t>(u)] < first[static_cast<std::size_t>(v)] ? 1 : 0;
+        for (std::size_t u = 1; u <= N; ++u) {
+            before += first[u] < first[v] ? 1 : 0;
         }
         list[static_cast<std::size_t>(before) + 1] = static_cast<int16_t>(v);
     }
     plain.Skip(static_cast<uint32_t>(last) + 1);
     return true;
 }
+
+#undef TESSALY_WIDE_TARGET
 
 } // namespace
 
@@ -371,7 +411,9 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     // 16: for three sizes and up it is quicker than the second batch most lists would need.
     if (n <= 2) {
         ShuffleWide<16>(plain, n, window, IndexList);
-    } else if (n <= ShortList && ShuffleShortWide(plain, n, ShortListBounds(n), IndexList)) {
+    } else if (n == 3 && ShuffleShortWide<3>(plain, ShortListBounds(n), IndexList)) {
+        return;
+    } else if (n == 4 && ShuffleShortWide<4>(plain, ShortListBounds(n), IndexList)) {
         return;
     } else {
         ShuffleWide<64>(plain, n, window, IndexList);

@@ -45,24 +45,29 @@ public:
     // The 24 bits the draw `ahead` draws further on will give (0: the next one), the stream left
     // where it is. A caller working out a run of draws at once takes them with Skip, only as many
     // as it keeps, so the stream ends just where drawing them one by one would leave it.
-    uint32_t Peek24(uint32_t ahead) const
+    uint32_t Peek24(uint32_t ahead) const { return Bits24Of(MixInput(ahead)); }
+    void Skip(uint32_t count) { State += GoldenGamma * count; }
+
+    // Peek24 in two halves, for a caller that works out many draws at once in the vector unit: what
+    // the draw `ahead` draws further on mixes, and the mix, whose constants follow.
+    uint64_t MixInput(uint32_t ahead) const { return State + GoldenGamma * (uint64_t{ahead} + 1); }
+    static constexpr uint64_t GoldenGamma = 0x9E3779B97F4A7C15ULL;
+    static constexpr uint64_t FirstMultiplier = 0xBF58476D1CE4E5B9ULL;
+    static constexpr uint64_t SecondMultiplier = 0x94D049BB133111EBULL;
+    static uint32_t Bits24Of(uint64_t z)
     {
         // Mix64's last step, z ^ (z >> 31), leaves the top 33 bits of z as they are, so the top 24
         // of its result are read before that step.
-        uint64_t z = State + GoldenGamma * (uint64_t{ahead} + 1);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z = (z ^ (z >> 30)) * FirstMultiplier;
+        z = (z ^ (z >> 27)) * SecondMultiplier;
         return static_cast<uint32_t>(z >> 40);
     }
-    void Skip(uint32_t count) { State += GoldenGamma * count; }
 
 private:
-    static constexpr uint64_t GoldenGamma = 0x9E3779B97F4A7C15ULL;
-
     static uint64_t Mix64(uint64_t z)
     {
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z = (z ^ (z >> 30)) * FirstMultiplier;
+        z = (z ^ (z >> 27)) * SecondMultiplier;
         return z ^ (z >> 31);
     }
 
