@@ -58,6 +58,12 @@ constexpr std::array<uint32_t, 9> IsAgainstType = {0, 0, 0, 1, 1, 0, 0, 1, 1};
 // Bit 0: a paver at a vertex of the type lies left of it; bit 1: above it. By type, from 1.
 constexpr std::array<uint32_t, 9> Quadrant = {0, 0, 2, 0, 2, 1, 3, 1, 3};
 
+// The lowest n bits of a word, n from 0 to 63.
+uint64_t LowBits(int32_t n)
+{
+    return (uint64_t{1} << n) - 1;
+}
+
 // Rows of points are at most 64, so a point's slot in a per-point table is row * 64 + column.
 std::size_t PointSlot(int32_t column, int32_t row)
 {
@@ -122,9 +128,12 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     DeadAcross = static_cast<int32_t>((deadEnd.first + step - 1) / step);
     DeadDown = static_cast<int32_t>((deadEnd.second + step - 1) / step);
     DeadSquare = deadEnd.first == deadEnd.second;
+    if (DeadAcross > MaxLines || DeadDown > MaxLines) {
+        return false;
+    }
 
     Now.Rows.assign(static_cast<std::size_t>(RowCount) + 2, Row{});
-    Now.Occupied.assign(static_cast<std::size_t>(RowCount), 0);
+    Now.Occupied.assign(static_cast<std::size_t>(RowCount) + 2 * Margin, 0);
     Now.CornerColumns.assign(static_cast<std::size_t>(Columns) + 1, std::array<uint64_t, 4>{});
     uint64_t insideColumns = 0;
     for (int32_t column = 0; column <= Columns; ++column) {
@@ -186,7 +195,7 @@ std::optional<CentreFillRows::Box> CentreFillRows::BoxOf(int64_t X, int64_t Y, i
 
 bool CentreFillRows::IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const
 {
-    return IsBlockFree(Now.Occupied.data(), Columns, RowCount, left, right, top, bottom);
+    return IsBlockFree(Taken(), Columns, RowCount, left, right, top, bottom);
 }
 
 bool CentreFillRows::Add(const Box& box)
@@ -240,7 +249,7 @@ void CentreFillRows::Toggle(const Box& box)
     rows[box.Top].Edges.Top ^= across;
     rows[box.Bottom - 1].Edges.Bottom ^= across;
     for (int32_t row = box.Top; row < box.Bottom; ++row) {
-        Now.Occupied[static_cast<std::size_t>(row)] ^= across;
+        Taken()[row] ^= across;
         rows[row].Edges.Left ^= leftBit;
         rows[row].Edges.Right ^= lastBit;
     }
@@ -494,10 +503,24 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
     return false;
 }
 
+// IsDeadAtPoint on the rows' own layout: the free rows around the lattice spare clipping the block's
+// rows, and its columns are read by shifting, cells past the lattice's sides being free.
 bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
 {
-    return IsDeadAtPoint(Now.Occupied.data(), Columns, RowCount, column, row, quadrant, DeadAcross, DeadDown,
-                         DeadSquare);
+    const auto fits = [this, column, row, quadrant](int32_t across, int32_t down) {
+        const uint64_t* taken = Taken() + ((quadrant & 2) != 0 ? row - down : row);
+        uint64_t any = 0;
+        for (int32_t k = 0; k < down; ++k) {
+            any |= taken[k];
+        }
+        const uint64_t run = LowBits(across);
+        if ((quadrant & 1) == 0) {
+            return ((any >> column) & run) == 0;
+        }
+        // Columns column - across to column - 1, those left of the lattice free.
+        return ((any >> std::max(column - across, 0)) & (run >> std::max(across - column, 0))) == 0;
+    };
+    return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
 }
 
 CentreFillRows::PointVertex CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const

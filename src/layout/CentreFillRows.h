@@ -95,6 +95,7 @@ public:
 
 private:
     static constexpr int32_t MaxLines = 63; // cells each way, so that a word holds a row of points
+    static constexpr int32_t Margin = 64;   // more than a dead-end size can reach past the lattice
 
     // One row of the masks: a row of cells (bit c: the cell right of point c) and the row of points
     // along its top edge. Rows[r + 1] holds cell row r and point row r; Rows[0] is an empty row of cells
@@ -110,7 +111,8 @@ private:
     struct Masks
     {
         std::vector<Row> Rows;
-        std::vector<uint64_t> Occupied; // per row of cells, one bit per cell
+        // Per row of cells, one bit per cell, with Margin free rows above the lattice and below it.
+        std::vector<uint64_t> Occupied;
         // Per column of points, per RecordCorner, one bit per row: a record's corner there.
         std::vector<std::array<uint64_t, 4>> CornerColumns;
         // Per scanner, a bit per vertex in list order: bit 2k for record k's across vertex, bit 2k + 1
@@ -143,6 +145,9 @@ private:
     static void VerticesOfRow(const Row& above, const Row& here, std::array<uint64_t, 8>& v);
     void Commit();
     bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
+    // The occupied cells of lattice row 0; rows reach Margin past the lattice either way.
+    uint64_t* Taken() { return Now.Occupied.data() + Margin; }
+    const uint64_t* Taken() const { return Now.Occupied.data() + Margin; }
     bool AnyDeadVertexNear(const Box* added) const;
     template <class Visit> bool ForEachVertex(Visit visit) const;
     PointVertex VertexOf(std::size_t scanner, std::size_t key) const;
