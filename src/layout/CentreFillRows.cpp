@@ -24,26 +24,44 @@ constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
 // The corner each scanner looks at, as the scanners run.
 constexpr std::array<std::size_t, 4> ScannedCorner = {TR, BR, BL, TL};
 
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-__attribute__((target("bmi2"))) uint64_t DepositBit(uint64_t bits, int32_t n)
+// The place of the nth set bit (from 0) among words read as one run of bits, word 0 lowest; n is less
+// than the bits set.
+std::size_t NthBitPlain(const uint64_t* words, std::size_t count, int32_t n)
 {
-    return _pdep_u64(uint64_t{1} << n, bits);
-}
-#endif
-
-// The place of the nth set bit of a word, from 0; n is less than the bits set.
-int32_t NthBit(uint64_t bits, int32_t n)
-{
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-    static const bool deposit = __builtin_cpu_supports("bmi2");
-    if (deposit) {
-        return std::countr_zero(DepositBit(bits, n));
+    std::size_t w = 0;
+    for (; w + 1 < count && n >= std::popcount(words[w]); ++w) {
+        n -= std::popcount(words[w]);
     }
-#endif
+    uint64_t bits = words[w];
     for (; n > 0; --n) {
         bits &= bits - 1;
     }
-    return std::countr_zero(bits);
+    return w * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
+}
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+// With the processor's own population count and bit deposit: the plain way counts a word's bits with
+// a dozen instructions and clears them one by one.
+__attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uint64_t* words,
+                                                                       std::size_t count, int32_t n)
+{
+    std::size_t w = 0;
+    for (int32_t here = 0; w + 1 < count && n >= (here = std::popcount(words[w])); ++w) {
+        n -= here;
+    }
+    return w * WordBits + static_cast<std::size_t>(std::countr_zero(_pdep_u64(uint64_t{1} << n, words[w])));
+}
+#endif
+
+std::size_t NthBit(const std::vector<uint64_t>& words, int32_t n)
+{
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    static const bool deposit = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
+    if (deposit) {
+        return NthBitDeposited(words.data(), words.size(), n);
+    }
+#endif
+    return NthBitPlain(words.data(), words.size(), n);
 }
 
 uint64_t AnyOf(const std::array<uint64_t, 8>& v)
@@ -560,16 +578,7 @@ CentreFillRows::PointVertex CentreFillRows::PointVertexAt(int32_t index)
     const auto s =
         static_cast<std::size_t>((index >= before[1]) + (index >= before[2]) + (index >= before[3]));
     index -= before[s];
-    const std::vector<uint64_t>& finders = Now.Finders[s];
-    std::size_t w = 0;
-    for (; w + 1 < finders.size(); ++w) {
-        const int32_t here = std::popcount(finders[w]);
-        if (index < here) {
-            break;
-        }
-        index -= here;
-    }
-    return VertexOf(s, w * WordBits + static_cast<std::size_t>(NthBit(finders[w], index)));
+    return VertexOf(s, NthBit(Now.Finders[s], index));
 }
 
 std::optional<std::pair<int32_t, int32_t>> CentreFillRows::CellsOf(int32_t W, int32_t H) const
