@@ -742,8 +742,10 @@ bool ClassCentreFill::StartOnRows()
 void ClassCentreFill::PlaceOnRows()
 {
     const int32_t number = VerticeList.DrawRandomVerticeNumber(Rows->VertexCount());
-    const CentreFillRows::PointVertex vertex = Rows->PointVertexAt(number - 1);
+    // The sizes' order first: its draws are a long chain of work that the vertex's reading, which
+    // draws nothing, can run beside.
     CurrentProblem.GotoStartRandomSelectedPaver();
+    const CentreFillRows::PointVertex vertex = Rows->PointVertexAt(number - 1);
     for (int16_t i = CurrentProblem.NextRandomSelectedIndex(); i != 0;
          i = CurrentProblem.NextRandomSelectedIndex()) {
         if (static_cast<std::size_t>(i) >= RowSizes.size() ||
