@@ -181,6 +181,8 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     FrameAnswer = AnyDeadVertexNear(nullptr) ? Answer::Dead : Answer::Live;
     Answers.assign(1, FrameAnswer);
     Frame = Now;
+    ChangedRows = 0;
+    ChangedColumns = 0;
     return true;
 }
 
@@ -259,6 +261,10 @@ void CentreFillRows::AddFree(const Box& box)
 void CentreFillRows::Toggle(const Box& box)
 {
     ++Toggles;
+    // A record changes its rows of points from top to bottom, every row between reading only those,
+    // and the corner columns of its sides.
+    ChangedRows |= ClippedWordMask(box.Top, box.Bottom);
+    ChangedColumns |= (uint64_t{1} << box.Left) | (uint64_t{1} << box.Right);
     const uint64_t across = ClippedWordMask(box.Left, box.Right - 1);
     const uint64_t leftBit = uint64_t{1} << box.Left;
     const uint64_t lastBit = uint64_t{1} << (box.Right - 1);
@@ -409,10 +415,20 @@ void CentreFillRows::StartFromFrame()
     ++Toggles;
     Uncounted = false;
     PendingRows = 0;
-    // Copied rather than taken back record by record: a dozen take-backs cost more.
-    std::copy(Frame.Rows.begin(), Frame.Rows.end(), Now.Rows.begin());
-    std::copy(Frame.Occupied.begin(), Frame.Occupied.end(), Now.Occupied.begin());
-    std::copy(Frame.CornerColumns.begin(), Frame.CornerColumns.end(), Now.CornerColumns.begin());
+    // Copied rather than taken back record by record, a dozen take-backs costing more; and only the
+    // rows and columns changed since the frame, most of a wide section being as it was.
+    const std::size_t frameTaken = Margin;
+    for (uint64_t rows = ChangedRows; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+        Now.Rows[row + 1] = Frame.Rows[row + 1];
+        Now.Occupied[frameTaken + row] = Frame.Occupied[frameTaken + row];
+    }
+    for (uint64_t columns = ChangedColumns; columns != 0; columns &= columns - 1) {
+        const auto column = static_cast<std::size_t>(std::countr_zero(columns));
+        Now.CornerColumns[column] = Frame.CornerColumns[column];
+    }
+    ChangedRows = 0;
+    ChangedColumns = 0;
     // The records past the frame are gone, and with them their findings.
     for (std::size_t s = 0; s < Now.Finders.size(); ++s) {
         const std::vector<uint64_t>& frame = Frame.Finders[s];

@@ -165,6 +165,10 @@ private:
 
     Masks Now;
     Masks Frame;
+    // The rows of points (and with them the rows of cells above each) and the columns of corners that
+    // may differ from the frame's.
+    uint64_t ChangedRows = 0;
+    uint64_t ChangedColumns = 0;
     std::vector<Box> Records;
     uint64_t Toggles = 0; // records placed and taken back: names the occupied cells
     // The last box Clash found free within the lattice, and when.
