@@ -228,7 +228,7 @@ bool CentreFillRows::Add(const Box& box)
     return true;
 }
 
-void CentreFillRows::AddFree(const Box& box)
+void CentreFillRows::AddFree(Box box)
 {
     Commit();
     const auto index = static_cast<uint32_t>(Records.size());

@@ -84,7 +84,7 @@ public:
     // and whether it fits there. The types are 1 to 8; a vertex of another type fits nothing.
     Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
     // A record placed in a box FitAt found free, where the list gets it in patch units.
-    void PlaceFree(const Box& box) { AddFree(box); }
+    void PlaceFree(Box box) { AddFree(box); }
     int64_t XOf(int32_t column) const { return OriginX + int64_t{column} * Step; }
     int64_t YOf(int32_t row) const { return OriginY + int64_t{row} * Step; }
     // Builds the list into an empty one.
@@ -136,7 +136,8 @@ private:
     std::optional<Box> BoxOf(int64_t X, int64_t Y, int64_t W, int64_t H) const;
     bool IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const;
     bool Add(const Box& box);
-    void AddFree(const Box& box);
+    // By value: the box was most often just worked out, and is read whole.
+    void AddFree(Box box);
     void Toggle(const Box& box);
     uint64_t RowsAround(const Box& box) const;
     void FindAround(const Box& box);

@@ -112,8 +112,9 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
     return true;
 }
 
-// The list's side of an append.
-void ClassCentreFill::Keep(const CentreFillPaverRecord& record)
+// The list's side of an append. Inline, so that the search's records are written straight into the
+// list: copied from a record just written field by field, each was read before its fields had landed.
+inline void ClassCentreFill::Keep(const CentreFillPaverRecord& record)
 {
     Pavers.push_back(record);
     if (PatchExtent) {
