@@ -346,7 +346,9 @@ void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& wa
             const int32_t column = std::countr_zero(bits);
             const std::size_t key = std::size_t{owners[PointSlot(column, row)]} * 2 + IsAgainstType[t + 1];
             finders[key / WordBits] ^= uint64_t{1} << (key % WordBits);
-            Now.Counts[scanner] += ((v[t] >> column) & 1) != 0 ? 1 : -1;
+            const int32_t change = ((v[t] >> column) & 1) != 0 ? 1 : -1;
+            Now.Counts[scanner] += change;
+            Now.Total += change;
         }
     }
     const uint64_t rowBit = uint64_t{1} << row;
@@ -437,6 +439,7 @@ void CentreFillRows::StartFromFrame()
         std::fill(now.begin() + static_cast<std::ptrdiff_t>(frame.size()), now.end(), 0);
     }
     Now.Counts = Frame.Counts;
+    Now.Total = Frame.Total;
     Now.RowsOpeningDown = Frame.RowsOpeningDown;
     Now.RowsOpeningUp = Frame.RowsOpeningUp;
     Records.resize(FrameList.size());
@@ -488,11 +491,7 @@ bool CentreFillRows::AnyVertex() const
 int32_t CentreFillRows::VertexCount()
 {
     Commit();
-    int64_t count = 0;
-    for (int32_t n : Now.Counts) {
-        count += n;
-    }
-    return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+    return Now.Total;
 }
 
 bool CentreFillRows::AnyDeadVertex()

@@ -119,6 +119,9 @@ private:
         // for its against one.
         std::array<std::vector<uint64_t>, 4> Finders;
         std::array<int32_t, 4> Counts{}; // per scanner, its vertices
+        // All of them, kept rather than summed: the counts, just changed one by one, were read back
+        // together before the changes had landed.
+        int32_t Total = 0;
         // One bit per row of points: rows with a vertex opening down the page, and up it. Every type
         // opens one way or the other.
         uint64_t RowsOpeningDown = 0;

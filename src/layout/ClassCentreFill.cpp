@@ -108,15 +108,15 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
     if (SearchOnRows && !Rows->Appended(record)) {
         SearchOnRows = false;
     }
-    Keep(record);
+    Keep(record.X, record.Y, record.Width, record.Height, record.PerimState, record.DeleState);
     return true;
 }
 
-// The list's side of an append. Inline, so that the search's records are written straight into the
-// list: copied from a record just written field by field, each was read before its fields had landed.
-inline void ClassCentreFill::Keep(const CentreFillPaverRecord& record)
+// The list's side of an append. The record is made where it is kept: copied from a record just
+// written field by field, it was read before its fields had landed.
+void ClassCentreFill::Keep(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState, int32_t DeleState)
 {
-    Pavers.push_back(record);
+    const CentreFillPaverRecord& record = Pavers.emplace_back(X, Y, W, H, PerimState, DeleState);
     if (PatchExtent) {
         PatchExtent->first = MaximumOf(PatchExtent->first, RightOf(record));
         PatchExtent->second = MaximumOf(PatchExtent->second, BottomOf(record));
@@ -760,9 +760,8 @@ void ClassCentreFill::PlaceOnRows()
             break;
         case CentreFillRows::Fit::Free:
             Rows->PlaceFree(box);
-            Keep(MakeRecord(static_cast<int32_t>(Rows->XOf(box.Left)),
-                            static_cast<int32_t>(Rows->YOf(box.Top)), size.Width, size.Height, PaverKindField,
-                            1));
+            Keep(static_cast<int32_t>(Rows->XOf(box.Left)), static_cast<int32_t>(Rows->YOf(box.Top)),
+                 size.Width, size.Height, PaverKindField, 1);
             return;
         case CentreFillRows::Fit::Beyond: {
             // Only the walk can tell, and a paver placed there leaves the masks.

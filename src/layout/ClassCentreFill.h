@@ -139,7 +139,7 @@ private:
 
     bool GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const;
     bool Append(const CentreFillPaverRecord& record);
-    void Keep(const CentreFillPaverRecord& record);
+    void Keep(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState, int32_t DeleState);
     bool SavePaverUndoSnapshot();
     bool RestorePaverUndoSnapshot();
     bool HasPaverUndoSnapshot() const;
