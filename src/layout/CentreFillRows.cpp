@@ -334,6 +334,7 @@ void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& wa
                                   const std::array<uint64_t, 8>& v)
 {
     uint32_t typesChanged = 0;
+#pragma GCC unroll 8
     for (std::size_t t = 0; t < v.size(); ++t) {
         typesChanged |= static_cast<uint32_t>(v[t] != was[t]) << t;
     }
@@ -525,6 +526,7 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
         if ((looked[0] | looked[1] | looked[2] | looked[3]) == 0) {
             continue;
         }
+#pragma GCC unroll 4
         for (uint32_t quadrant = 0; quadrant < 4; ++quadrant) {
             for (uint64_t bits = looked[quadrant]; bits != 0; bits &= bits - 1) {
                 if (IsDeadAt(std::countr_zero(bits), row, quadrant)) {
