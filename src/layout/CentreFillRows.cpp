@@ -82,6 +82,13 @@ uint64_t LowBits(int32_t n)
     return (uint64_t{1} << n) - 1;
 }
 
+// Whether the cells of a row of cells `taken` from column left to left + across - 1 are free, those
+// past the lattice's sides being free; across is at most 63.
+bool ColumnsFree(uint64_t taken, int32_t left, int32_t across)
+{
+    return ((taken >> std::max(left, 0)) & (LowBits(across) >> std::max(-left, 0))) == 0;
+}
+
 // Rows of points are at most 64, so a point's slot in a per-point table is row * 64 + column.
 std::size_t PointSlot(int32_t column, int32_t row)
 {
@@ -148,6 +155,13 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     DeadSquare = deadEnd.first == deadEnd.second;
     if (DeadAcross > MaxLines || DeadDown > MaxLines) {
         return false;
+    }
+    TallestSize = 0;
+    for (const auto& [width, height] : sizes) {
+        if (width > 0 && height > 0) {
+            TallestSize =
+                std::max(TallestSize, static_cast<int32_t>(std::min<int64_t>(height / step, MaxLines)));
+        }
     }
 
     Now.Rows.assign(static_cast<std::size_t>(RowCount) + 2, Row{});
@@ -548,12 +562,7 @@ bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) co
         for (int32_t k = 0; k < down; ++k) {
             any |= taken[k];
         }
-        const uint64_t run = LowBits(across);
-        if ((quadrant & 1) == 0) {
-            return ((any >> column) & run) == 0;
-        }
-        // Columns column - across to column - 1, those left of the lattice free.
-        return ((any >> std::max(column - across, 0)) & (run >> std::max(across - column, 0))) == 0;
+        return ColumnsFree(any, column - ((quadrant & 1) != 0 ? across : 0), across);
     };
     return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
 }
@@ -619,7 +628,19 @@ CentreFillRows::Fit CentreFillRows::FitAt(const PointVertex& vertex, int32_t acr
     const int32_t left = vertex.Column - ((quadrant & 1) != 0 ? across : 0);
     const int32_t top = vertex.Row - ((quadrant & 2) != 0 ? down : 0);
     box = Box{left, left + across, top, top + down};
-    const bool free = IsFree(box.Left, box.Right, box.Top, box.Bottom);
+    bool free = false;
+    if (across <= MaxLines && down <= TallestSize) {
+        // Over as many rows as the tallest size has, the ones past the box left out: the sizes are
+        // tried in an order that could not be foreseen, and with it where a loop over the box's own
+        // rows would end.
+        uint64_t any = 0;
+        for (int32_t k = 0; k < TallestSize; ++k) {
+            any |= Taken()[top + k] & (k < down ? ~uint64_t{0} : 0);
+        }
+        free = ColumnsFree(any, left, across);
+    } else {
+        free = IsFree(box.Left, box.Right, box.Top, box.Bottom);
+    }
     if (box.Left >= 0 && box.Top >= 0 && box.Right <= Columns && box.Bottom <= RowCount) {
         return free ? Fit::Free : Fit::Clash;
     }

@@ -166,6 +166,7 @@ private:
     int32_t DeadAcross = 0; // the dead-end size in cells
     int32_t DeadDown = 0;
     bool DeadSquare = false;
+    int32_t TallestSize = 0; // in cells, of the sizes to be placed
 
     Masks Now;
     Masks Frame;
