@@ -742,7 +742,7 @@ bool ClassCentreFill::StartOnRows()
 // out on the lattice without going to the patch's units and back for every size tried.
 void ClassCentreFill::PlaceOnRows()
 {
-    const int32_t number = VerticeList.DrawRandomVerticeNumber(Rows->VertexCount());
+    const int32_t number = VerticeList.DrawRandomVerticeNumberOf([this] { return Rows->VertexCount(); });
     // The sizes' order first: its draws are a long chain of work that the vertex's reading, which
     // draws nothing, can run beside.
     CurrentProblem.GotoStartRandomSelectedPaver();

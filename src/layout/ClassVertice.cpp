@@ -53,9 +53,11 @@ bool ClassVertice::GetRandomVertice(int32_t& X, int32_t& Y, int32_t& VerticeType
 
 int32_t ClassVertice::DrawRandomVerticeNumber(int32_t count)
 {
-    // A fresh generator per pick, as every random choice of the program makes one: making it stirs
-    // the clock into the one stream without restarting it.
-    ClassRandom random(Random);
+    return DrawRandomVerticeNumberOf([count] { return count; });
+}
+
+int32_t ClassVertice::DrawFrom(ClassRandom& random, int32_t count)
+{
     if (count <= 0) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ClassRandom.h"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -68,8 +70,12 @@ public:
     // The number (from 1) GetRandomVertice draws for a list of `count` vertices, using up the random
     // stream as it does; 0 for an empty list.
     int32_t DrawRandomVerticeNumber(int32_t count);
+    // The same, the count asked for only once the clock is stirred into the stream: its working out
+    // then runs beside the stirring, which it cannot change.
+    template <class Count> int32_t DrawRandomVerticeNumberOf(Count count);
 
 private:
+    int32_t DrawFrom(ClassRandom& random, int32_t count);
     int32_t DrawVerticeNumber(int32_t count);
 
     platform::RandomSource& Random;
@@ -78,3 +84,11 @@ private:
     int64_t Cursor = 1;
     uint64_t Changes = 0;
 };
+
+template <class Count> int32_t ClassVertice::DrawRandomVerticeNumberOf(Count count)
+{
+    // A fresh generator per pick, as every random choice of the program makes one: making it stirs
+    // the clock into the one stream without restarting it.
+    ClassRandom random(Random);
+    return DrawFrom(random, count());
+}
