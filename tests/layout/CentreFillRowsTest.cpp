@@ -127,19 +127,39 @@ public:
         if (vertices.empty()) {
             return false;
         }
-        const VerticeRecord& v = vertices[random() % vertices.size()];
+        const std::size_t place = random() % vertices.size();
+        const VerticeRecord& v = vertices[place];
         const auto [w, h] = Placed[random() % Placed.size()];
         const auto type = static_cast<uint32_t>(v.VerticeType);
         const int32_t x = type >= 5 ? v.X - w : v.X;
         const int32_t y = (type & 1) == 0 ? v.Y - h : v.Y;
         const bool clash = Reference().Clash(x, y, w, h);
+        const CentreFillPaverRecord paver = Record(x, y, w, h, PaverKindField);
+        if (random() % 2 == 0) {
+            // As the engine's search places: the vertex read by its place, the size in cells.
+            const CentreFillRows::PointVertex point = Rows.PointVertexAt(static_cast<int32_t>(place));
+            EXPECT_EQ(Rows.RecordOf(point), v);
+            const std::optional<std::pair<int32_t, int32_t>> cells = Rows.CellsOf(w, h);
+            EXPECT_TRUE(cells.has_value());
+            CentreFillRows::Box box{};
+            const CentreFillRows::Fit fit = Rows.FitAt(point, cells.value_or(std::pair{0, 0}).first,
+                                                       cells.value_or(std::pair{0, 0}).second, box);
+            EXPECT_EQ(fit, clash ? CentreFillRows::Fit::Clash : CentreFillRows::Fit::Free);
+            if (fit != CentreFillRows::Fit::Free) {
+                return false;
+            }
+            EXPECT_EQ(Rows.XOf(box.Left), x);
+            EXPECT_EQ(Rows.YOf(box.Top), y);
+            List.push_back(paver);
+            Rows.PlaceFree(box);
+            return true;
+        }
         const std::optional<bool> rowsClash = Rows.Clash(x, y, w, h);
         EXPECT_TRUE(rowsClash.has_value());
         EXPECT_EQ(rowsClash.value_or(!clash), clash);
         if (clash) {
             return false;
         }
-        const CentreFillPaverRecord paver = Record(x, y, w, h, PaverKindField);
         List.push_back(paver);
         EXPECT_TRUE(Rows.Appended(paver));
         return true;
@@ -215,6 +235,29 @@ TEST(CentreFillRowsTest, ClashPastTheLatticeIsOnlyCertainWhereItMeetsARecord)
     EXPECT_FALSE(rows.Appended(Record(1800, 300, 300, 300, PaverKindField)));
     EXPECT_FALSE(rows.Appended(Record(150, 300, 300, 300, PaverKindField)));
     EXPECT_FALSE(rows.Appended(Record(0, 0, 300, 300, PaverKindField))); // over the frame
+
+    // The same questions as the search asks them, in cells of the 6 x 6 lattice.
+    using Fit = CentreFillRows::Fit;
+    struct FitCase
+    {
+        CentreFillRows::PointVertex Vertex;
+        int32_t Across;
+        int32_t Down;
+        Fit Expected;
+    };
+    const std::vector<FitCase> fits = {
+        {{1, 1, 1}, 1, 1, Fit::Free},   // right of the point and below it
+        {{2, 2, 8}, 1, 1, Fit::Free},   // left of it and above it
+        {{4, 4, 1}, 2, 1, Fit::Clash},  // over the right strip
+        {{6, 1, 1}, 1, 1, Fit::Beyond}, // wholly past the lattice
+        {{5, 1, 5}, 6, 1, Fit::Clash},  // past the lattice on the left, over the left strip
+        {{1, 1, 0}, 1, 1, Fit::Clash},  // no vertex
+    };
+    for (const FitCase& c : fits) {
+        CentreFillRows::Box box{};
+        EXPECT_EQ(rows.FitAt(c.Vertex, c.Across, c.Down, box), c.Expected)
+            << c.Vertex.Column << ", " << c.Vertex.Row << ", type " << c.Vertex.Type;
+    }
 }
 
 TEST(CentreFillRowsTest, SectionsTheMasksCannotHoldAreRefused)
@@ -232,6 +275,8 @@ TEST(CentreFillRowsTest, SectionsTheMasksCannotHoldAreRefused)
     EXPECT_FALSE(rows.LayOut(overlapping, {{300, 300}}, 1800, 1800, {300, 300}));
     EXPECT_FALSE(rows.LayOut({}, {{300, 300}}, 0, 0, {300, 300}));
     EXPECT_FALSE(rows.LayOut(frame, {{300, 300}}, 1800, 1800, {0, 300}));
+    // A dead-end size of more than 63 cells, which no row of cells could show.
+    EXPECT_FALSE(rows.LayOut(frame, {{300, 300}}, 1800, 1800, {300 * 64, 300}));
     EXPECT_TRUE(rows.LayOut(frame, {{300, 300}}, 1800, 1800, {300, 300}));
 }
 
