@@ -362,7 +362,7 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
     };
     bool complete = false;
 #pragma GCC unroll 4
-    for (uint32_t run = 0; run < Batch && !complete; run += Run) {
+    for (uint32_t run = 0; run < Batch; run += Run) {
         const __m512i high = _mm512_add_epi64(low, eight);
         const __m512i bits = SixteenDraws(low, high);
         low = _mm512_add_epi64(high, eight);
@@ -371,6 +371,9 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
             reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
         }
         complete = (run + Run >= Enough) && finished();
+        if (complete) {
+            break;
+        }
     }
     if (!complete) {
         return false;
