@@ -64,6 +64,8 @@ using desktopcheck::WaitForDesign;
 using desktopcheck::Xdotool;
 
 constexpr int SecondsForTheRun = 60;
+// How long the end of a Run is given to show its advice before another box is taken for its end.
+constexpr int SecondsForAnotherBox = 5;
 // The title of the program's message boxes.
 const QString BoxTitle = QStringLiteral("Quarnel Tessaly 2005");
 
@@ -558,11 +560,16 @@ int BoundaryRoad::Run()
     if (!Steps.WaitFor(ended, SecondsForTheRun)) {
         return Steps.Fail(QStringLiteral("the Run did not end with a layout and a box"));
     }
-    const std::vector<ProgramWindow> boxes = ShownBoxes();
     const QImage advice = ExpectedBox(
         QStringLiteral("We now advise you to edit your patio to improve it - see Help for details"),
         QMessageBox::Information, QMessageBox::Ok);
-    if (boxes.size() != 1 || !LooksLike(Steps.Last, boxes.front().Place, advice)) {
+    // A box is mapped before it is drawn and given the keys: a Return pressed then is lost, as it
+    // was once in a slow build. Wait for it drawn, as the other boxes are.
+    const auto advised = [&advice](const QImage& screen) {
+        const std::vector<ProgramWindow> boxes = ShownBoxes();
+        return boxes.size() == 1 && LooksLike(screen, boxes.front().Place, advice);
+    };
+    if (!Steps.WaitFor(advised, SecondsForAnotherBox)) {
         // A warning about sizes left out of this small layout is as good an end.
         Say(QStringLiteral("the Run ended with another box than its advice"));
     }
