@@ -178,8 +178,10 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
         const int64_t y = OriginY + int64_t{row} * Step;
         Now.Rows[static_cast<std::size_t>(row) + 1].Inside = 0 < y && y < PH ? insideColumns : 0;
     }
+    // Made once and never cleared: an owner is read only where a corner bit is set, and the record
+    // that set it wrote it. A Run lays out a hundred sections or more.
     for (std::vector<uint32_t>& owners : CornerOwner) {
-        owners.assign(std::size_t{WordBits} * WordBits, 0);
+        owners.resize(std::size_t{WordBits} * WordBits);
     }
     FrameList.clear();
     Answers.assign(1, Answer::Unknown);
