@@ -8,6 +8,9 @@
 
 #if TESSALY_WIDE_DRAWS
 #include <immintrin.h>
+
+// The vector unit the wide draws are built for, checked by WideDrawsInUse before any is called.
+#define TESSALY_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
 #endif
 
 namespace {
@@ -55,8 +58,8 @@ uint32_t PeekBatch(const platform::ClockMixedRandomSource& plain, ClassRandom::D
 }
 
 #if TESSALY_WIDE_DRAWS
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) uint32_t
-PeekBatchWide(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window, DrawBatch& bits)
+TESSALY_WIDE_TARGET uint32_t PeekBatchWide(const platform::ClockMixedRandomSource& plain,
+                                           ClassRandom::DrawWindow window, DrawBatch& bits)
 {
     return PeekBatchBody(plain, window, bits);
 }
@@ -249,9 +252,8 @@ using IndexArray = std::array<int16_t, ClassRandom::IndexListSize + 1>;
 // the step's cost. The values, their order and the draws taken from the stream are those of the
 // narrow loop.
 template <uint32_t Batch>
-__attribute__((target("avx512f,avx512dq,avx512vl,avx512bw"))) void
-ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::DrawWindow window,
-            IndexArray& list)
+TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n,
+                                     ClassRandom::DrawWindow window, IndexArray& list)
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
     alignas(64) std::array<uint32_t, Batch> bits{};
@@ -303,8 +305,6 @@ ShuffleWide(platform::ClockMixedRandomSource& plain, int16_t n, ClassRandom::Dra
         plain.Skip(taken);
     }
 }
-
-#define TESSALY_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
 
 // Sixteen draws' 24 bits from the mix inputs of two runs of eight, as Bits24Of makes them.
 TESSALY_WIDE_TARGET inline __m512i SixteenDraws(__m512i low, __m512i high)
@@ -395,8 +395,6 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
     return true;
 }
 
-#undef TESSALY_WIDE_TARGET
-
 } // namespace
 
 bool ClassRandom::WideDrawsInUse()
@@ -423,8 +421,6 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     }
 }
 
-#endif
-
 const ClassRandom::ValueBounds& ClassRandom::ShortListBounds(int16_t n)
 {
     static const std::array<ValueBounds, ShortList + 1> all = [] {
@@ -439,6 +435,8 @@ const ClassRandom::ValueBounds& ClassRandom::ShortListBounds(int16_t n)
     }();
     return all[static_cast<std::size_t>(n)];
 }
+
+#endif
 
 bool& ClassRandom::NarrowDrawsForced()
 {
