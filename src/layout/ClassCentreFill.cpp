@@ -599,7 +599,6 @@ CentreFillOutcome ClassCentreFill::RunSearch()
 CentreFillOutcome ClassCentreFill::SearchSteps()
 {
     Drawer = std::make_unique<ClassCentreFillDisplay>(Window, PaverColour);
-    const ClassCatalogToPatch converter;
     Drawer->PrepareToDraw(GetPatchWidth(), GetPatchHeight(), !ThinClient);
     // A section's first and last pictures are frames like the others: a Run lays many sections
     // between two frames of the screen.
@@ -653,42 +652,45 @@ CentreFillOutcome ClassCentreFill::SearchSteps()
             SavePaverUndoSnapshot();
             if (SearchOnRows && VerticesAreTheLattices()) {
                 PlaceOnRows();
-                if (!ThinClient) {
-                    DrawStep();
-                }
-                anyVertex = FindVerticesForSearch(onLattice);
-                continue;
-            }
-            int32_t x = 0;
-            int32_t y = 0;
-            int32_t type = 0;
-            if (onLattice && VerticesAreTheLattices()) {
-                const int32_t number = VerticeList.DrawRandomVerticeNumber(VerticesToDraw());
-                const VerticeRecord vertice =
-                    SearchOnRows ? Rows->VertexAt(number - 1) : Lattice->VertexAt(number - 1);
-                x = vertice.X;
-                y = vertice.Y;
-                type = vertice.VerticeType;
             } else {
-                GetRandomVertice(x, y, type);
-            }
-            GotoStartRandomSelectedPaver();
-            const int32_t family = CurrentProblem.GetFamily();
-            int16_t width = 0;
-            int16_t height = 0;
-            bool placed = false;
-            // Each entry in the orientation the definition lists it; the other orientation of an
-            // oblong size is an entry of its own with its own place in the order.
-            while (!placed && GetNextRandomSelectedPaver(width, height)) {
-                if (converter.Catalog2Patch(family, width, height)) {
-                    placed = TryPaverAtVertice(x, y, type, width, height, 1);
-                }
+                PlaceAtRandomVertex(onLattice && VerticesAreTheLattices());
             }
             if (!ThinClient) {
                 DrawStep();
             }
         }
         anyVertex = FindVerticesForSearch(onLattice);
+    }
+}
+
+// A step's placement: a vertex drawn from the list, then the selected sizes tried there in a drawn
+// order until one fits. `fromLattice`: the lattice index answers for the list, which need not be built.
+void ClassCentreFill::PlaceAtRandomVertex(bool fromLattice)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t type = 0;
+    if (fromLattice) {
+        const VerticeRecord vertice =
+            Lattice->VertexAt(VerticeList.DrawRandomVerticeNumber(SearchVertexCount) - 1);
+        x = vertice.X;
+        y = vertice.Y;
+        type = vertice.VerticeType;
+    } else {
+        GetRandomVertice(x, y, type);
+    }
+    GotoStartRandomSelectedPaver();
+    const ClassCatalogToPatch converter;
+    const int32_t family = CurrentProblem.GetFamily();
+    int16_t width = 0;
+    int16_t height = 0;
+    bool placed = false;
+    // Each entry in the orientation the definition lists it; the other orientation of an oblong size
+    // is an entry of its own with its own place in the order.
+    while (!placed && GetNextRandomSelectedPaver(width, height)) {
+        if (converter.Catalog2Patch(family, width, height)) {
+            placed = TryPaverAtVertice(x, y, type, width, height, 1);
+        }
     }
 }
 
@@ -832,11 +834,6 @@ bool ClassCentreFill::FindVerticesForSearch(bool& onLattice)
         PendingDeadEndSize.reset();
     }
     return SearchVertexCount > 0;
-}
-
-int32_t ClassCentreFill::VerticesToDraw()
-{
-    return SearchOnRows ? Rows->VertexCount() : SearchVertexCount;
 }
 
 bool ClassCentreFill::IsDeadEndOnLattice()

@@ -158,8 +158,8 @@ private:
     CentreFillOutcome SearchSteps();
     bool StartOnRows();
     void PlaceOnRows();
+    void PlaceAtRandomVertex(bool fromLattice);
     bool FindVerticesForSearch(bool& onLattice);
-    int32_t VerticesToDraw();
     bool OwnScanners();
     void StartLatticeFromFrame();
     bool IsDeadEndOnLattice();
