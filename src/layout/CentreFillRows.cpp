@@ -234,10 +234,24 @@ bool CentreFillRows::IsFree(int32_t left, int32_t right, int32_t top, int32_t bo
     return IsBlockFree(Taken(), Columns, RowCount, left, right, top, bottom);
 }
 
+bool CentreFillRows::WithinLattice(const Box& box) const
+{
+    return box.Left >= 0 && box.Top >= 0 && box.Right <= Columns && box.Bottom <= RowCount;
+}
+
+// A box of positive size: over a record, on free cells of the lattice, or free but reaching past it.
+CentreFillRows::Fit CentreFillRows::FitOf(const Box& box, bool free) const
+{
+    if (!free) {
+        return Fit::Clash;
+    }
+    return WithinLattice(box) ? Fit::Free : Fit::Beyond;
+}
+
 bool CentreFillRows::Add(const Box& box)
 {
-    if (box.Left < 0 || box.Top < 0 || box.Right > Columns || box.Bottom > RowCount ||
-        box.Left >= box.Right || box.Top >= box.Bottom || !IsFree(box.Left, box.Right, box.Top, box.Bottom)) {
+    if (!WithinLattice(box) || box.Left >= box.Right || box.Top >= box.Bottom ||
+        !IsFree(box.Left, box.Right, box.Top, box.Bottom)) {
         return false;
     }
     AddFree(box);
@@ -479,16 +493,13 @@ std::optional<bool> CentreFillRows::Clash(int32_t X, int32_t Y, int32_t W, int32
     if (!box) {
         return std::nullopt;
     }
-    const bool free = IsFree(box->Left, box->Right, box->Top, box->Bottom);
-    if (box->Left >= 0 && box->Top >= 0 && box->Right <= Columns && box->Bottom <= RowCount) {
-        if (free) {
-            // The search places a paver just after finding its cells free.
-            LastFree = FreeBox{X, Y, W, H, Toggles, *box};
-        }
-        return !free;
+    const Fit fit = FitOf(*box, IsFree(box->Left, box->Right, box->Top, box->Bottom));
+    if (fit == Fit::Free) {
+        // The search places a paver just after finding its cells free.
+        LastFree = FreeBox{X, Y, W, H, Toggles, *box};
     }
     // Past the lattice, only a clash is certain: a paver placed there could not be held.
-    return free ? std::nullopt : std::optional<bool>{true};
+    return fit == Fit::Beyond ? std::nullopt : std::optional<bool>{fit == Fit::Clash};
 }
 
 bool CentreFillRows::AnyVertex() const
@@ -588,15 +599,10 @@ VerticeRecord CentreFillRows::RecordOf(const PointVertex& vertex) const
                          vertex.Type};
 }
 
-VerticeRecord CentreFillRows::VertexAt(int32_t index)
-{
-    return RecordOf(PointVertexAt(index));
-}
-
 CentreFillRows::PointVertex CentreFillRows::PointVertexAt(int32_t index)
 {
     Commit();
-    if (index < 0 || index >= VertexCount()) {
+    if (index < 0 || index >= Now.Total) {
         return PointVertex{};
     }
     // Worked out rather than searched for: the place is drawn at random, and which way a search's
@@ -643,10 +649,7 @@ CentreFillRows::Fit CentreFillRows::FitAt(const PointVertex& vertex, int32_t acr
     } else {
         free = IsFree(box.Left, box.Right, box.Top, box.Bottom);
     }
-    if (box.Left >= 0 && box.Top >= 0 && box.Right <= Columns && box.Bottom <= RowCount) {
-        return free ? Fit::Free : Fit::Clash;
-    }
-    return free ? Fit::Beyond : Fit::Clash;
+    return FitOf(box, free);
 }
 
 // Visits the vertices in list order until the visit answers true; whether it did.

@@ -74,8 +74,7 @@ public:
     // How many vertices reading the list in order takes up to and with the first dead one; all of them
     // when there is none.
     std::size_t DeadEndRead();
-    // The vertex at a place of the list, from 0.
-    VerticeRecord VertexAt(int32_t index);
+    // The vertex at a place of the list, from 0; none past the list.
     PointVertex PointVertexAt(int32_t index);
     VerticeRecord RecordOf(const PointVertex& vertex) const;
     // A size in whole cells; none when it is not made of them.
@@ -138,6 +137,8 @@ private:
     std::optional<int32_t> LineOf(int64_t offset) const;
     std::optional<Box> BoxOf(int64_t X, int64_t Y, int64_t W, int64_t H) const;
     bool IsFree(int32_t left, int32_t right, int32_t top, int32_t bottom) const;
+    bool WithinLattice(const Box& box) const;
+    Fit FitOf(const Box& box, bool free) const;
     bool Add(const Box& box);
     // By value: the box was most often just worked out, and is read whole.
     void AddFree(Box box);

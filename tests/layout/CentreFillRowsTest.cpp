@@ -115,7 +115,8 @@ public:
         Rows.EmitAll(vertices);
         ASSERT_EQ(vertices.GetVertices(), expected);
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(Rows.VertexAt(static_cast<int32_t>(i)), expected[i]) << "vertex " << i;
+            ASSERT_EQ(Rows.RecordOf(Rows.PointVertexAt(static_cast<int32_t>(i))), expected[i])
+                << "vertex " << i;
         }
         ASSERT_EQ(Rows.DeadEndRead(), expectedRead);
     }
