@@ -82,11 +82,44 @@ uint64_t LowBits(int32_t n)
     return (uint64_t{1} << n) - 1;
 }
 
+// Bits first to last of a word, for last from 0 and first up to 63, either end past the word clipped
+// to it. A record's box lies within the lattice, so its ranges and its reach meet these bounds and
+// need no branch, where ClippedWordMask takes any range.
+uint64_t SpanMask(int32_t first, int32_t last)
+{
+    return (~uint64_t{0} >> (63 - std::min(last, 63))) & ~LowBits(std::max(first, 0));
+}
+
+// VerticesToTest::Near for a box within the lattice.
+VerticesToTest NearWithin(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach)
+{
+    return VerticesToTest{{SpanMask(left - reach + 1, right - 1), SpanMask(left + 1, right + reach - 1)},
+                          SpanMask(top - reach + 1, bottom - 1),
+                          SpanMask(top + 1, bottom + reach - 1),
+                          SpanMask(top, bottom),
+                          SpanMask(left, right)};
+}
+
 // Whether the cells of a row of cells `taken` from column left to left + across - 1 are free, those
 // past the lattice's sides being free; across is at most 63.
 bool ColumnsFree(uint64_t taken, int32_t left, int32_t across)
 {
     return ((taken >> std::max(left, 0)) & (LowBits(across) >> std::max(-left, 0))) == 0;
+}
+
+// The cells taken in any of `count` rows from `rows` on, four rows at a time: a dead-end size is
+// most often a few rows tall, and its rows were read one by one with a branch each.
+uint64_t TakenInRows(const uint64_t* rows, int32_t count)
+{
+    uint64_t any = 0;
+    int32_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        any |= rows[k] | rows[k + 1] | rows[k + 2] | rows[k + 3];
+    }
+    for (; k < count; ++k) {
+        any |= rows[k];
+    }
+    return any;
 }
 
 // Rows of points are at most 64, so a point's slot in a per-point table is row * 64 + column.
@@ -293,9 +326,9 @@ void CentreFillRows::Toggle(const Box& box)
     ++Toggles;
     // A record changes its rows of points from top to bottom, every row between reading only those,
     // and the corner columns of its sides.
-    ChangedRows |= ClippedWordMask(box.Top, box.Bottom);
+    ChangedRows |= SpanMask(box.Top, box.Bottom);
     ChangedColumns |= (uint64_t{1} << box.Left) | (uint64_t{1} << box.Right);
-    const uint64_t across = ClippedWordMask(box.Left, box.Right - 1);
+    const uint64_t across = SpanMask(box.Left, box.Right - 1);
     const uint64_t leftBit = uint64_t{1} << box.Left;
     const uint64_t lastBit = uint64_t{1} << (box.Right - 1);
     const uint64_t rightPoint = uint64_t{1} << box.Right;
@@ -329,7 +362,7 @@ uint64_t CentreFillRows::RowsAround(const Box& box) const
     const std::array<uint64_t, 4>& left = Now.CornerColumns[static_cast<std::size_t>(box.Left)];
     const std::array<uint64_t, 4>& right = Now.CornerColumns[static_cast<std::size_t>(box.Right)];
     const uint64_t ends = (uint64_t{1} << box.Top) | (uint64_t{1} << box.Bottom);
-    const uint64_t between = ClippedWordMask(box.Top + 1, box.Bottom - 1);
+    const uint64_t between = SpanMask(box.Top + 1, box.Bottom - 1);
     return ends | (between & (left[TR] | left[BR] | right[TL] | right[BL]));
 }
 
@@ -535,18 +568,28 @@ bool CentreFillRows::AnyDeadVertex()
     return answer == Answer::Dead;
 }
 
+// IsDeadAtPoint on the rows' own layout: the free rows around the lattice spare clipping the block's
+// rows, and its columns are read by shifting, cells past the lattice's sides being free.
+inline bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
+{
+    const auto fits = [this, column, row, quadrant](int32_t across, int32_t down) {
+        const uint64_t* taken = Taken() + ((quadrant & 2) != 0 ? row - down : row);
+        return ColumnsFree(TakenInRows(taken, down), column - ((quadrant & 1) != 0 ? across : 0), across);
+    };
+    return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
+}
+
 bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
 {
-    const VerticesToTest test = added != nullptr
-                                    ? VerticesToTest::Near(added->Left, added->Right, added->Top,
-                                                           added->Bottom, std::max(DeadAcross, DeadDown))
-                                    : VerticesToTest::All();
+    const VerticesToTest test = added != nullptr ? NearWithin(added->Left, added->Right, added->Top,
+                                                              added->Bottom, std::max(DeadAcross, DeadDown))
+                                                 : VerticesToTest::All();
     const Row* rows = Now.Rows.data() + 1;
     // The rows of the last record, its changes not yet counted, may hold vertices of any kind.
     uint64_t rowsToLook =
         ((Now.RowsOpeningDown & test.DownRows) | (Now.RowsOpeningUp & test.UpRows) |
          ((Now.RowsOpeningDown | Now.RowsOpeningUp) & test.RecordRows) | (PendingRows & test.Rows())) &
-        ClippedWordMask(0, RowCount);
+        SpanMask(0, RowCount);
     for (; rowsToLook != 0; rowsToLook &= rowsToLook - 1) {
         const int32_t row = std::countr_zero(rowsToLook);
         const std::array<uint64_t, 4> looked = test.InRow(rows[row].Vertices, row);
@@ -563,21 +606,6 @@ bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
         }
     }
     return false;
-}
-
-// IsDeadAtPoint on the rows' own layout: the free rows around the lattice spare clipping the block's
-// rows, and its columns are read by shifting, cells past the lattice's sides being free.
-bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const
-{
-    const auto fits = [this, column, row, quadrant](int32_t across, int32_t down) {
-        const uint64_t* taken = Taken() + ((quadrant & 2) != 0 ? row - down : row);
-        uint64_t any = 0;
-        for (int32_t k = 0; k < down; ++k) {
-            any |= taken[k];
-        }
-        return ColumnsFree(any, column - ((quadrant & 1) != 0 ? across : 0), across);
-    };
-    return !fits(DeadAcross, DeadDown) && (DeadSquare || !fits(DeadDown, DeadAcross));
 }
 
 CentreFillRows::PointVertex CentreFillRows::VertexOf(std::size_t scanner, std::size_t key) const

@@ -106,19 +106,13 @@ uint32_t ClassRandom::FirstBitsReaching(int16_t n, float bound)
     return low;
 }
 
-// The windows of the ranges drawn most are worked out once: a step of the fill draws a vertex and
-// shuffles the sizes, and would otherwise spend a tenth of its draws finding them.
-const ClassRandom::DrawWindow& ClassRandom::KnownWindow(int16_t n)
-{
-    static const std::array<DrawWindow, BatchedRange + 1> windows = [] {
-        std::array<DrawWindow, BatchedRange + 1> all{};
-        for (int16_t length = 1; length <= BatchedRange; ++length) {
-            all[static_cast<std::size_t>(length)] = AcceptedDraws(length);
-        }
-        return all;
-    }();
-    return windows[static_cast<std::size_t>(n)];
-}
+const std::array<ClassRandom::DrawWindow, ClassRandom::BatchedRange + 1> ClassRandom::Windows = [] {
+    std::array<DrawWindow, BatchedRange + 1> all{};
+    for (int16_t length = 1; length <= BatchedRange; ++length) {
+        all[static_cast<std::size_t>(length)] = AcceptedDraws(length);
+    }
+    return all;
+}();
 
 // Eight draws are worked out side by side and the first in the window taken: one at a time, the draw
 // that ends the search could not be foreseen, and most of a draw's cost was the branch it missed. The
@@ -397,12 +391,12 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
 
 } // namespace
 
-bool ClassRandom::WideDrawsInUse()
-{
-    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-                                  __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
-    return available && !NarrowDrawsForced();
-}
+// Asked while the program starts, before the run-time library has looked at the processor itself.
+const bool ClassRandom::WideDrawsAvailable = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
+}();
 
 void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n,
                                           DrawWindow window)
@@ -421,32 +415,24 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     }
 }
 
-const ClassRandom::ValueBounds& ClassRandom::ShortListBounds(int16_t n)
-{
-    static const std::array<ValueBounds, ShortList + 1> all = [] {
-        std::array<ValueBounds, ShortList + 1> bounds{};
-        for (int16_t length = 1; length <= ShortList; ++length) {
-            for (int16_t v = 1; v <= length + 1; ++v) {
-                bounds[static_cast<std::size_t>(length)][static_cast<std::size_t>(v)] =
-                    FirstBitsReaching(length, static_cast<float>(v));
-            }
+const std::array<ClassRandom::ValueBounds, ClassRandom::ShortList + 1> ClassRandom::ShortBounds = [] {
+    std::array<ValueBounds, ShortList + 1> bounds{};
+    for (int16_t length = 1; length <= ShortList; ++length) {
+        for (int16_t v = 1; v <= length + 1; ++v) {
+            bounds[static_cast<std::size_t>(length)][static_cast<std::size_t>(v)] =
+                FirstBitsReaching(length, static_cast<float>(v));
         }
-        return bounds;
-    }();
-    return all[static_cast<std::size_t>(n)];
-}
+    }
+    return bounds;
+}();
 
 #endif
 
-bool& ClassRandom::NarrowDrawsForced()
-{
-    static bool forced = false;
-    return forced;
-}
+bool ClassRandom::NarrowDrawsForced = false;
 
 void ClassRandom::ForceNarrowDraws(bool force)
 {
-    NarrowDrawsForced() = force;
+    NarrowDrawsForced = force;
 }
 
 double ClassRandom::SeedPrinterJobNumber()

@@ -67,16 +67,28 @@ private:
     static_assert(BatchedRange >= IndexListSize);
     static int16_t DrawInRangeBatched(platform::ClockMixedRandomSource& plain, int16_t n);
     // The window of a range from 1 to BatchedRange.
-    static const DrawWindow& KnownWindow(int16_t n);
+    static const DrawWindow& KnownWindow(int16_t n) { return Windows[static_cast<std::size_t>(n)]; }
+    // Worked out once, at start: a step of the fill draws a vertex and shuffles the sizes, and would
+    // otherwise spend a tenth of its draws finding them, or, kept where first asked for, ask each time
+    // whether they have been worked out yet.
+    static const std::array<DrawWindow, BatchedRange + 1> Windows;
     template <class Draw> void FillRandomList(int16_t n, Draw draw);
     void FillFromPlainStream(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
     void FillFromPlainStreamNarrow(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
 #if TESSALY_WIDE_DRAWS
-    static bool WideDrawsInUse();
-    static const ValueBounds& ShortListBounds(int16_t n);
+    static bool WideDrawsInUse()
+    {
+        return WideDrawsAvailable && !NarrowDrawsForced;
+    }
+    static const ValueBounds& ShortListBounds(int16_t n)
+    {
+        return ShortBounds[static_cast<std::size_t>(n)];
+    }
+    static const bool WideDrawsAvailable;
+    static const std::array<ValueBounds, ShortList + 1> ShortBounds;
     void FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n, DrawWindow window);
 #endif
-    static bool& NarrowDrawsForced();
+    static bool NarrowDrawsForced;
 
     platform::RandomSource& Source;
     std::array<int16_t, IndexListSize + 1> IndexList{}; // 1-based; -1 marks an empty entry
