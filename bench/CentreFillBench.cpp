@@ -55,7 +55,20 @@ enum class Search
 
 struct BenchWorld
 {
-    explicit BenchWorld(uint64_t seed) : Headless(seed)
+    // `asTheProgram`: the random stream stirs in the machine's clock, as in the program, rather than
+    // the fixed clock that makes a Run repeatable.
+    BenchWorld(uint64_t seed, bool asTheProgram)
+        : Headless(seed),
+          ProgramRandom(MachineClock, seed), Bundle{Headless.Dialogs,
+                                                    Pump,
+                                                    asTheProgram ? static_cast<platform::Clock&>(MachineClock)
+                                                                 : Headless.Time,
+                                                    asTheProgram
+                                                        ? static_cast<platform::RandomSource&>(ProgramRandom)
+                                                        : Headless.Random,
+                                                    Headless.TheFiles,
+                                                    Headless.Surface,
+                                                    Headless.Busy}
     {
         World.ThinClientMode = true;
         Pump.Flags = &World.TheSolution.FlagHandler;
@@ -84,10 +97,10 @@ struct BenchWorld
     }
 
     platform::headless::HeadlessPlatform Headless;
+    platform::SystemClock MachineClock;
+    platform::ClockMixedRandomSource ProgramRandom;
     StepCountingPump Pump;
-    platform::Platform Bundle{
-        Headless.Dialogs, Pump,         Headless.Time, Headless.Random, Headless.TheFiles,
-        Headless.Surface, Headless.Busy};
+    platform::Platform Bundle;
     Globals World{Bundle};
 };
 
@@ -111,11 +124,12 @@ struct Design
     int32_t Height;
     bool Circle;
     int64_t StopAfter;
+    bool AsTheProgram = false;
 };
 
 std::unique_ptr<BenchWorld> MakeWorld(const Design& d, uint64_t seed)
 {
-    auto world = std::make_unique<BenchWorld>(seed);
+    auto world = std::make_unique<BenchWorld>(seed, d.AsTheProgram);
     if (!world->Define(d.Family, d.Used, d.Width, d.Height)) {
         return nullptr;
     }
@@ -330,5 +344,16 @@ void BM_CentreFillIsbrokLongRunStart(benchmark::State& state)
     TimeEngineRun(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000}, false);
 }
 BENCHMARK(BM_CentreFillIsbrokLongRunStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The same with the machine's clock stirred into the stream, as the program stirs it: what a step
+// costs the user. The layouts are not those of the fixed clock, but the steps are alike.
+void BM_CentreFillIsbrokStartOnTheMachineClock(benchmark::State& state)
+{
+    TimeEngineRun(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000, true}, false);
+}
+BENCHMARK(BM_CentreFillIsbrokStartOnTheMachineClock)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace

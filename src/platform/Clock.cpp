@@ -3,12 +3,22 @@
 #include <chrono>
 #include <ctime>
 
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace platform {
 
 uint64_t SystemClock::HighResolutionTicks()
 {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    // The processor's own cycle counter: every step of a fill stirs the clock into the random stream
+    // twice, and asking the system for the time took about a quarter of the step.
+    return __rdtsc();
+#else
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+#endif
 }
 
 LocalDateTime SystemClock::Now()
