@@ -45,11 +45,20 @@ std::size_t NthBitPlain(const uint64_t* words, std::size_t count, int32_t n)
 __attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uint64_t* words,
                                                                        std::size_t count, int32_t n)
 {
-    std::size_t w = 0;
-    for (int32_t here = 0; w + 1 < count && n >= (here = std::popcount(words[w])); ++w) {
+    // Every word is counted and the one holding the bit picked without a branch: a loop that stopped
+    // at it ended at a place drawn at random, which could not be foreseen.
+    // Past the word holding it, n falls below zero and no later word is taken.
+    std::size_t found = count - 1;
+    int32_t within = n;
+    for (std::size_t w = 0; w < count; ++w) {
+        const int32_t here = std::popcount(words[w]);
+        const bool inHere = static_cast<uint32_t>(n) < static_cast<uint32_t>(here);
+        found = inHere ? w : found;
+        within = inHere ? n : within;
         n -= here;
     }
-    return w * WordBits + static_cast<std::size_t>(std::countr_zero(_pdep_u64(uint64_t{1} << n, words[w])));
+    return found * WordBits +
+           static_cast<std::size_t>(std::countr_zero(_pdep_u64(uint64_t{1} << within, words[found])));
 }
 #endif
 
