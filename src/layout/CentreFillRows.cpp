@@ -222,7 +222,7 @@ bool CentreFillRows::LayOut(const PaverList& frame, const std::vector<std::pair<
     }
     // Made once and never cleared: an owner is read only where a corner bit is set, and the record
     // that set it wrote it. A Run lays out a hundred sections or more.
-    for (std::vector<uint32_t>& owners : CornerOwner) {
+    for (std::vector<uint16_t>& owners : CornerOwner) {
         owners.resize(std::size_t{WordBits} * WordBits);
     }
     FrameList.clear();
@@ -303,7 +303,7 @@ bool CentreFillRows::Add(const Box& box)
 void CentreFillRows::AddFree(Box box)
 {
     Commit();
-    const auto index = static_cast<uint32_t>(Records.size());
+    const auto index = static_cast<uint16_t>(Records.size());
     CornerOwner[TL][PointSlot(box.Left, box.Top)] = index;
     CornerOwner[TR][PointSlot(box.Right, box.Top)] = index;
     CornerOwner[BL][PointSlot(box.Left, box.Bottom)] = index;
@@ -413,7 +413,7 @@ void CentreFillRows::CountChanges(int32_t row, const std::array<uint64_t, 8>& wa
     for (; typesChanged != 0; typesChanged &= typesChanged - 1) {
         const auto t = static_cast<std::size_t>(std::countr_zero(typesChanged));
         const std::size_t scanner = ScannerOfType[t + 1];
-        const std::vector<uint32_t>& owners = CornerOwner[ScannedCorner[scanner]];
+        const std::vector<uint16_t>& owners = CornerOwner[ScannedCorner[scanner]];
         std::vector<uint64_t>& finders = Now.Finders[scanner];
         for (uint64_t bits = v[t] ^ was[t]; bits != 0; bits &= bits - 1) {
             const int32_t column = std::countr_zero(bits);

@@ -203,6 +203,8 @@ private:
     Answer FrameAnswer = Answer::Unknown;
     std::vector<Answer> Answers; // per length of the list from the frame on, the dead-end answer
     // Per RecordCorner, per point (row * 64 + column): the record with that corner there. Never
-    // cleared: a corner bit set in the masks names the record that set it.
-    std::array<std::vector<uint32_t>, 4> CornerOwner;
+    // cleared: a corner bit set in the masks names the record that set it. In 16 bits, so that the
+    // table stays nearer at hand: records do not overlap, so there are at most 63 x 63 of them.
+    static_assert(MaxLines * MaxLines <= 0xFFFF);
+    std::array<std::vector<uint16_t>, 4> CornerOwner;
 };
