@@ -46,8 +46,8 @@ __attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uin
                                                                        std::size_t count, int32_t n)
 {
     // Every word is counted and the one holding the bit picked without a branch: a loop that stopped
-    // at it ended at a place drawn at random, which could not be foreseen.
-    // Past the word holding it, n falls below zero and no later word is taken.
+    // at it ended at a place drawn at random, which could not be foreseen. Past that word n falls
+    // below zero, and no later word is taken.
     std::size_t found = count - 1;
     int32_t within = n;
     for (std::size_t w = 0; w < count; ++w) {
