@@ -66,6 +66,21 @@ inline uint64_t ClippedWordMask(int32_t first, int32_t last)
     return first > last ? uint64_t{0} : ((~uint64_t{0} << first) & (~uint64_t{0} >> (63 - last)));
 }
 
+// The cells taken in any of `count` rows of cells from `rows` on, four rows at a time: a block is
+// most often a few rows tall, and its rows were read one by one with a branch each.
+inline uint64_t TakenInRows(const uint64_t* rows, int32_t count)
+{
+    uint64_t any = 0;
+    int32_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        any |= rows[k] | rows[k + 1] | rows[k + 2] | rows[k + 3];
+    }
+    for (; k < count; ++k) {
+        any |= rows[k];
+    }
+    return any;
+}
+
 // Whether a block of cells, columns [left, right) and rows [top, bottom), is free on a lattice of
 // `columns` x `rows` cells held one word per row in `occupied`. Cells past the lattice are free.
 inline bool IsBlockFree(const uint64_t* occupied, int32_t columns, int32_t rows, int32_t left, int32_t right,
@@ -78,12 +93,7 @@ inline bool IsBlockFree(const uint64_t* occupied, int32_t columns, int32_t rows,
     if (left >= right || top >= bottom) {
         return true;
     }
-    const uint64_t mask = ClippedWordMask(left, right - 1);
-    uint64_t taken = 0;
-    for (int32_t row = top; row < bottom; ++row) {
-        taken |= occupied[row];
-    }
-    return (taken & mask) == 0;
+    return (TakenInRows(occupied + top, bottom - top) & ClippedWordMask(left, right - 1)) == 0;
 }
 
 // Whether a paver of across x down cells fits at a lattice point in neither orientation (only the one
@@ -115,6 +125,11 @@ struct VerticesToTest
     // Those of a record of cells [left, right) x [top, bottom) added to a list with no dead end, for a
     // dead-end size reaching `reach` cells.
     static VerticesToTest Near(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach);
+    // The same, the ranges made by `span(first, last)`: a caller that knows the record lies within
+    // one word of columns and rows can make them without ClippedWordMask's tests.
+    template <class Span>
+    static VerticesToTest NearBy(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach,
+                                 Span span);
     uint64_t Rows() const { return DownRows | UpRows | RecordRows; }
     uint64_t AnyColumn() const { return Columns[0] | Columns[1] | NewColumns; }
     // Per quadrant, as IsDeadAtPoint numbers them, the vertices of a row of points (by type, from 1) to
@@ -127,17 +142,23 @@ inline VerticesToTest VerticesToTest::All()
     return VerticesToTest{{~uint64_t{0}, ~uint64_t{0}}, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
 }
 
-inline VerticesToTest VerticesToTest::Near(int32_t left, int32_t right, int32_t top, int32_t bottom,
-                                           int32_t reach)
+template <class Span>
+VerticesToTest VerticesToTest::NearBy(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach,
+                                      Span span)
 {
     // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1, one
     // opening leftwards from left + 1 to right + reach - 1; likewise down the page.
-    return VerticesToTest{
-        {ClippedWordMask(left - reach + 1, right - 1), ClippedWordMask(left + 1, right + reach - 1)},
-        ClippedWordMask(top - reach + 1, bottom - 1),
-        ClippedWordMask(top + 1, bottom + reach - 1),
-        ClippedWordMask(top, bottom),
-        ClippedWordMask(left, right)};
+    return VerticesToTest{{span(left - reach + 1, right - 1), span(left + 1, right + reach - 1)},
+                          span(top - reach + 1, bottom - 1),
+                          span(top + 1, bottom + reach - 1),
+                          span(top, bottom),
+                          span(left, right)};
+}
+
+inline VerticesToTest VerticesToTest::Near(int32_t left, int32_t right, int32_t top, int32_t bottom,
+                                           int32_t reach)
+{
+    return NearBy(left, right, top, bottom, reach, ClippedWordMask);
 }
 
 inline std::array<uint64_t, 4> VerticesToTest::InRow(const std::array<uint64_t, 8>& v, int32_t row) const

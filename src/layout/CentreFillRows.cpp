@@ -24,16 +24,32 @@ constexpr auto BR = static_cast<std::size_t>(RecordCorner::BottomRight);
 // The corner each scanner looks at, as the scanners run.
 constexpr std::array<std::size_t, 4> ScannedCorner = {TR, BR, BL, TL};
 
+// Of words read as one run of bits, word 0 lowest, the word holding the nth set bit (from 0) and the
+// bit's place among that word's set bits; n is less than the bits set. Every word is counted and the
+// one holding the bit picked without a branch: a loop that stopped at it ended at a place drawn at
+// random, which could not be foreseen. Past that word n falls below zero, and no later word is taken.
+[[gnu::always_inline]] inline std::pair<std::size_t, int32_t> WordOfNthBit(const uint64_t* words,
+                                                                           std::size_t count, int32_t n)
+{
+    std::size_t found = count - 1;
+    int32_t within = n;
+    for (std::size_t w = 0; w < count; ++w) {
+        const int32_t here = std::popcount(words[w]);
+        const bool inHere = static_cast<uint32_t>(n) < static_cast<uint32_t>(here);
+        found = inHere ? w : found;
+        within = inHere ? n : within;
+        n -= here;
+    }
+    return {found, within};
+}
+
 // The place of the nth set bit (from 0) among words read as one run of bits, word 0 lowest; n is less
 // than the bits set.
 std::size_t NthBitPlain(const uint64_t* words, std::size_t count, int32_t n)
 {
-    std::size_t w = 0;
-    for (; w + 1 < count && n >= std::popcount(words[w]); ++w) {
-        n -= std::popcount(words[w]);
-    }
+    const auto [w, within] = WordOfNthBit(words, count, n);
     uint64_t bits = words[w];
-    for (; n > 0; --n) {
+    for (int32_t k = within; k > 0; --k) {
         bits &= bits - 1;
     }
     return w * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
@@ -45,20 +61,9 @@ std::size_t NthBitPlain(const uint64_t* words, std::size_t count, int32_t n)
 __attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uint64_t* words,
                                                                        std::size_t count, int32_t n)
 {
-    // Every word is counted and the one holding the bit picked without a branch: a loop that stopped
-    // at it ended at a place drawn at random, which could not be foreseen. Past that word n falls
-    // below zero, and no later word is taken.
-    std::size_t found = count - 1;
-    int32_t within = n;
-    for (std::size_t w = 0; w < count; ++w) {
-        const int32_t here = std::popcount(words[w]);
-        const bool inHere = static_cast<uint32_t>(n) < static_cast<uint32_t>(here);
-        found = inHere ? w : found;
-        within = inHere ? n : within;
-        n -= here;
-    }
-    return found * WordBits +
-           static_cast<std::size_t>(std::countr_zero(_pdep_u64(uint64_t{1} << within, words[found])));
+    const auto [w, within] = WordOfNthBit(words, count, n);
+    return w * WordBits +
+           static_cast<std::size_t>(std::countr_zero(_pdep_u64(uint64_t{1} << within, words[w])));
 }
 #endif
 
@@ -99,36 +104,11 @@ uint64_t SpanMask(int32_t first, int32_t last)
     return (~uint64_t{0} >> (63 - std::min(last, 63))) & ~LowBits(std::max(first, 0));
 }
 
-// VerticesToTest::Near for a box within the lattice.
-VerticesToTest NearWithin(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach)
-{
-    return VerticesToTest{{SpanMask(left - reach + 1, right - 1), SpanMask(left + 1, right + reach - 1)},
-                          SpanMask(top - reach + 1, bottom - 1),
-                          SpanMask(top + 1, bottom + reach - 1),
-                          SpanMask(top, bottom),
-                          SpanMask(left, right)};
-}
-
 // Whether the cells of a row of cells `taken` from column left to left + across - 1 are free, those
 // past the lattice's sides being free; across is at most 63.
 bool ColumnsFree(uint64_t taken, int32_t left, int32_t across)
 {
     return ((taken >> std::max(left, 0)) & (LowBits(across) >> std::max(-left, 0))) == 0;
-}
-
-// The cells taken in any of `count` rows from `rows` on, four rows at a time: a dead-end size is
-// most often a few rows tall, and its rows were read one by one with a branch each.
-uint64_t TakenInRows(const uint64_t* rows, int32_t count)
-{
-    uint64_t any = 0;
-    int32_t k = 0;
-    for (; k + 4 <= count; k += 4) {
-        any |= rows[k] | rows[k + 1] | rows[k + 2] | rows[k + 3];
-    }
-    for (; k < count; ++k) {
-        any |= rows[k];
-    }
-    return any;
 }
 
 // Rows of points are at most 64, so a point's slot in a per-point table is row * 64 + column.
@@ -590,9 +570,10 @@ inline bool CentreFillRows::IsDeadAt(int32_t column, int32_t row, uint32_t quadr
 
 bool CentreFillRows::AnyDeadVertexNear(const Box* added) const
 {
-    const VerticesToTest test = added != nullptr ? NearWithin(added->Left, added->Right, added->Top,
-                                                              added->Bottom, std::max(DeadAcross, DeadDown))
-                                                 : VerticesToTest::All();
+    const VerticesToTest test =
+        added != nullptr ? VerticesToTest::NearBy(added->Left, added->Right, added->Top, added->Bottom,
+                                                  std::max(DeadAcross, DeadDown), SpanMask)
+                         : VerticesToTest::All();
     const Row* rows = Now.Rows.data() + 1;
     // The rows of the last record, its changes not yet counted, may hold vertices of any kind.
     uint64_t rowsToLook =
