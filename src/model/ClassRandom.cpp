@@ -34,18 +34,29 @@ template <class Stream> int16_t DrawInRange(Stream& stream, int32_t n)
 
 using DrawBatch = std::array<uint32_t, 8>;
 
-// The next draws' bits, the stream left where it is, and one bit each for those in the window. The
-// draws are read from a copy of the stream stepped one draw at a time, which the compiler spreads
-// over the vector unit where it has one.
+// The next bits.size() draws' bits, the stream left where it is. The draws are read from a copy of
+// the stream stepped one draw at a time, which the compiler spreads over the vector unit where it has
+// one, turning it into a sum per lane where reading each draw's distance ahead would cost a
+// multiplication.
+template <std::size_t N>
+[[gnu::always_inline]] inline void PeekRun(const platform::ClockMixedRandomSource& plain,
+                                           std::array<uint32_t, N>& bits)
+{
+    platform::ClockMixedRandomSource probe = plain;
+    for (std::size_t j = 0; j < N; ++j) {
+        bits[j] = probe.Peek24(0);
+        probe.Skip(1);
+    }
+}
+
+// The next draws' bits, the stream left where it is, and one bit each for those in the window.
 [[gnu::always_inline]] inline uint32_t PeekBatchBody(const platform::ClockMixedRandomSource& plain,
                                                      ClassRandom::DrawWindow window, DrawBatch& bits)
 {
     const uint32_t width = window.PastLast - window.First;
-    platform::ClockMixedRandomSource probe = plain;
+    PeekRun(plain, bits);
     uint32_t kept = 0;
     for (uint32_t j = 0; j < bits.size(); ++j) {
-        bits[j] = probe.Peek24(0);
-        probe.Skip(1);
         kept |= static_cast<uint32_t>(bits[j] - window.First < width) << j;
     }
     return kept;
@@ -260,14 +271,7 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
     uint32_t placed = 0;
     int32_t i = 1;
     while (i <= n) {
-        // The compiler spreads this over the vector unit. The draws are read from a copy of the
-        // stream stepped one draw at a time, which it turns into a sum per lane where reading each
-        // draw's distance ahead would cost a multiplication.
-        platform::ClockMixedRandomSource probe = plain;
-        for (uint32_t j = 0; j < Batch; ++j) {
-            bits[j] = probe.Peek24(0);
-            probe.Skip(1);
-        }
+        PeekRun(plain, bits);
         uint64_t keptMask = 0; // bit j: draw j of the batch is in the window
         for (uint32_t half = 0; half < Batch; half += 16) {
             const __m512i b = _mm512_load_si512(bits.data() + half);
