@@ -50,8 +50,8 @@ template <std::size_t N>
 }
 
 // The next draws' bits, the stream left where it is, and one bit each for those in the window.
-[[gnu::always_inline]] inline uint32_t PeekBatchBody(const platform::ClockMixedRandomSource& plain,
-                                                     ClassRandom::DrawWindow window, DrawBatch& bits)
+uint32_t PeekBatch(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window,
+                   DrawBatch& bits)
 {
     const uint32_t width = window.PastLast - window.First;
     PeekRun(plain, bits);
@@ -62,17 +62,54 @@ template <std::size_t N>
     return kept;
 }
 
-uint32_t PeekBatch(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window,
-                   DrawBatch& bits)
+#if TESSALY_WIDE_DRAWS
+// The mix inputs of the next eight draws, one per lane, the next draw's lowest.
+TESSALY_WIDE_TARGET inline __m512i EightMixInputs(const platform::ClockMixedRandomSource& plain)
 {
-    return PeekBatchBody(plain, window, bits);
+    constexpr uint64_t Gamma = platform::ClockMixedRandomSource::GoldenGamma;
+    alignas(64) static constexpr std::array<uint64_t, 8> Ahead = {0,         Gamma,     2 * Gamma, 3 * Gamma,
+                                                                  4 * Gamma, 5 * Gamma, 6 * Gamma, 7 * Gamma};
+    return _mm512_add_epi64(_mm512_set1_epi64(static_cast<int64_t>(plain.MixInput(0))),
+                            _mm512_load_si512(Ahead.data()));
 }
 
-#if TESSALY_WIDE_DRAWS
-TESSALY_WIDE_TARGET uint32_t PeekBatchWide(const platform::ClockMixedRandomSource& plain,
-                                           ClassRandom::DrawWindow window, DrawBatch& bits)
+// The 24 bits of the draws whose mix inputs are the lanes, as Bits24Of makes them, one per lane.
+TESSALY_WIDE_TARGET inline __m512i EightDraws(__m512i z)
 {
-    return PeekBatchBody(plain, window, bits);
+    using Stream = platform::ClockMixedRandomSource;
+    const __m512i first = _mm512_set1_epi64(static_cast<int64_t>(Stream::FirstMultiplier));
+    const __m512i second = _mm512_set1_epi64(static_cast<int64_t>(Stream::SecondMultiplier));
+    // The zero-masked forms: the plain ones start from an undefined vector, which some compilers
+    // warn of.
+    z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 30)), first);
+    z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 27)), second);
+    return _mm512_maskz_srli_epi64(0xFF, z, 40);
+}
+
+// DrawInRangeBatched's eight draws in the vector unit: one comparison gives the mask of those in the
+// window, and every draw's value is worked out beside it. The plain batch gathers the comparisons'
+// answers bit by bit and reads the draw taken back from memory, which the value then waits for.
+TESSALY_WIDE_TARGET int16_t DrawInRangeWide(platform::ClockMixedRandomSource& plain,
+                                            ClassRandom::DrawWindow window, float scale)
+{
+    const __m512i first = _mm512_set1_epi64(static_cast<int64_t>(window.First));
+    const __m512i width = _mm512_set1_epi64(static_cast<int64_t>(window.PastLast - window.First));
+    const __m256 unit = _mm256_set1_ps(1.0f / 16777216.0f);
+    const __m256 scaled = _mm256_set1_ps(scale);
+    for (;;) {
+        const __m512i bits = EightDraws(EightMixInputs(plain));
+        const __mmask8 kept = _mm512_cmplt_epu64_mask(_mm512_sub_epi64(bits, first), width);
+        if (kept != 0) {
+            // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
+            const __m256i values = _mm256_maskz_cvttps_epi32(
+                0xFF, _mm256_mul_ps(_mm256_mul_ps(_mm512_maskz_cvtepu64_ps(0xFF, bits), unit), scaled));
+            const auto j = static_cast<uint32_t>(std::countr_zero(static_cast<uint32_t>(kept)));
+            plain.Skip(j + 1);
+            return static_cast<int16_t>(_mm256_cvtsi256_si32(
+                _mm256_permutexvar_epi32(_mm256_set1_epi32(static_cast<int32_t>(j)), values)));
+        }
+        plain.Skip(8);
+    }
 }
 #endif
 
@@ -132,14 +169,14 @@ int16_t ClassRandom::DrawInRangeBatched(platform::ClockMixedRandomSource& plain,
 {
     const DrawWindow window = KnownWindow(n);
     const float scale = static_cast<float>(5 * static_cast<int32_t>(n));
+#if TESSALY_WIDE_DRAWS
+    if (WideDrawsInUse()) {
+        return DrawInRangeWide(plain, window, scale);
+    }
+#endif
     for (;;) {
         DrawBatch bits{};
-        uint32_t kept = 0;
-#if TESSALY_WIDE_DRAWS
-        kept = WideDrawsInUse() ? PeekBatchWide(plain, window, bits) : PeekBatch(plain, window, bits);
-#else
-        kept = PeekBatch(plain, window, bits);
-#endif
+        const uint32_t kept = PeekBatch(plain, window, bits);
         if (kept != 0) {
             const auto j = static_cast<uint32_t>(std::countr_zero(kept));
             plain.Skip(j + 1);
@@ -307,19 +344,9 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
 // Sixteen draws' 24 bits from the mix inputs of two runs of eight, as Bits24Of makes them.
 TESSALY_WIDE_TARGET inline __m512i SixteenDraws(__m512i low, __m512i high)
 {
-    using Stream = platform::ClockMixedRandomSource;
-    const __m512i first = _mm512_set1_epi64(static_cast<int64_t>(Stream::FirstMultiplier));
-    const __m512i second = _mm512_set1_epi64(static_cast<int64_t>(Stream::SecondMultiplier));
-    const auto bits = [first, second](__m512i z) TESSALY_WIDE_TARGET {
-        // The zero-masked forms: the plain ones start from an undefined vector, which some compilers
-        // warn of.
-        z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 30)), first);
-        z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 27)), second);
-        return _mm512_maskz_srli_epi64(0xFF, z, 40);
-    };
     // The low half of every lane, the first run's draws before the second's.
     const __m512i halves = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
-    return _mm512_permutex2var_epi32(bits(low), halves, bits(high));
+    return _mm512_permutex2var_epi32(EightDraws(low), halves, EightDraws(high));
 }
 
 // A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
@@ -337,10 +364,7 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
     constexpr uint32_t Run = 16;    // draws worked out side by side
     constexpr uint32_t Enough = 32; // the draws that finish most lists
     const __m512i eight = _mm512_set1_epi64(static_cast<int64_t>(Stream::GoldenGamma * 8));
-    __m512i low =
-        _mm512_add_epi64(_mm512_set1_epi64(static_cast<int64_t>(plain.MixInput(0))),
-                         _mm512_mullo_epi64(_mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0),
-                                            _mm512_set1_epi64(static_cast<int64_t>(Stream::GoldenGamma))));
+    __m512i low = EightMixInputs(plain);
     __m512i least[N + 2];
     for (std::size_t v = 1; v <= N + 1; ++v) {
         least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v]));

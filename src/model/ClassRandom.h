@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-// The seeded stream's shuffles work out sixteen draws at a time where the processor has the vector
-// unit for it (checked when first needed); elsewhere one at a time, with the same values.
+// The seeded stream's ranges and shuffles work out eight or sixteen draws at a time where the processor
+// has the vector unit for it (checked at start); elsewhere in plain code, with the same values.
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
 #define TESSALY_WIDE_DRAWS 1
 #else
@@ -56,8 +56,8 @@ public:
     static constexpr int16_t ShortList = 4;
     using ValueBounds = std::array<uint32_t, ShortList + 2>;
 
-    // Makes the shuffles draw one at a time even where they could draw many at once, so that the
-    // two ways can be checked against each other. Not for use while a fill runs elsewhere.
+    // Makes the draws in plain code even where the vector unit could work out many at once, so that
+    // the two ways can be checked against each other. Not for use while a fill runs elsewhere.
     static void ForceNarrowDraws(bool force);
 
 private:

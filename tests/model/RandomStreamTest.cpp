@@ -99,7 +99,19 @@ struct ThreeStreams
 
 constexpr uint64_t SeedCount = 300;
 
-TEST(RandomStream, RangesDrawTheSameValuesFromTheSameStreamForEverySeed)
+// Ranges and shuffles may be drawn in the vector unit or in plain code, whichever the processor
+// allows; both ways must hand out the same values and leave the stream at the same draw. Where only
+// one way exists the two runs agree trivially.
+class NarrowDrawsForced
+{
+public:
+    NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(true); }
+    NarrowDrawsForced(const NarrowDrawsForced&) = delete;
+    NarrowDrawsForced& operator=(const NarrowDrawsForced&) = delete;
+    ~NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(false); }
+};
+
+void ExpectRangesToDrawAsThePlainDraws()
 {
     const std::vector<int16_t> ranges = {-7, 0,  1,  2,  3,  4,  5,  6,  7,  8,    9,    10,    11,   12,
                                          13, 14, 15, 16, 17, 18, 19, 20, 99, 1000, 4097, 32766, 32767};
@@ -124,6 +136,17 @@ TEST(RandomStream, RangesDrawTheSameValuesFromTheSameStreamForEverySeed)
         }
         streams.ExpectSamePosition();
     }
+}
+
+TEST(RandomStream, RangesDrawTheSameValuesFromTheSameStreamForEverySeed)
+{
+    ExpectRangesToDrawAsThePlainDraws();
+}
+
+TEST(RandomStream, RangesDrawnInPlainCodeDrawTheSameValues)
+{
+    const NarrowDrawsForced narrow;
+    ExpectRangesToDrawAsThePlainDraws();
 }
 
 TEST(RandomStream, PermutationsMatchEntryForEntryForEverySeedAndLength)
@@ -274,18 +297,6 @@ TEST(RandomStream, TheWindowOfAcceptedBitsIsExactlyWhatTheFloorAccepts)
         }
     }
 }
-
-// Shuffles may be drawn many at a time or one at a time, whichever the processor allows; both ways
-// must hand out the same lists and leave the stream at the same draw. Where only one way exists the
-// two runs below are the same and agree trivially.
-class NarrowDrawsForced
-{
-public:
-    NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(true); }
-    NarrowDrawsForced(const NarrowDrawsForced&) = delete;
-    NarrowDrawsForced& operator=(const NarrowDrawsForced&) = delete;
-    ~NarrowDrawsForced() { ClassRandom::ForceNarrowDraws(false); }
-};
 
 TEST(RandomStream, ShufflesDrawnManyAtATimeMatchThoseDrawnOneAtATime)
 {
