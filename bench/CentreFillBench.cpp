@@ -2,7 +2,8 @@
 // seeds: a whole headless Run of the largest design (20 m x 20 m) with every size of a family
 // selected, with and without a fifth of the cells taken out by a circle, and the cost of one step of
 // the search where steps are many: Isbrok's 225 x 450 beside its 300 x 300 on 3 m x 3 m, and the
-// whole Run of those two sizes on 20 m x 20 m (some hundred million steps) with the engine alone.
+// whole Run of those two sizes on 20 m x 20 m (some hundred million steps) with the engine alone, and
+// its first ten million steps, once plainly and once timed stretch by stretch over a few Runs.
 //
 // Nothing is drawn and the event loop is never given a turn: only the search and its bookkeeping
 // are measured. The whole Runs are also timed a second time with the clock read around each
@@ -34,13 +35,21 @@ namespace {
 class StepCountingPump final : public platform::EventPump
 {
 public:
+    // Steps between two readings of the clock where the Run is timed stretch by stretch.
+    static constexpr int64_t StretchSteps = int64_t{1} << 16;
+
     int64_t Steps = 0;
     int64_t StopAfter = 0; // 0: never
     ClassFlagHandler* Flags = nullptr;
+    bool TimeStretches = false;
+    std::vector<std::chrono::steady_clock::time_point> StretchEnds;
 
     void DoEvents() override
     {
         ++Steps;
+        if (TimeStretches && Steps % StretchSteps == 0) {
+            StretchEnds.push_back(std::chrono::steady_clock::now());
+        }
         if (StopAfter > 0 && Steps == StopAfter && Flags != nullptr) {
             Flags->SetAsyncStopFlagState();
         }
@@ -114,6 +123,7 @@ struct Timing
     int64_t Steps = 0;
     int64_t Records = 0;
     bool Completed = false;
+    std::vector<double> Stretches; // seconds of each run of StretchSteps steps, where asked for
 };
 
 struct Design
@@ -183,8 +193,9 @@ double TimeSearchesOfRun(const Design& d, Search search, uint64_t seed)
     return std::chrono::duration<double>(searching).count();
 }
 
-// One Run of one search on a world of its own; only the Run is timed.
-Timing TimeRun(const Design& d, Search search, uint64_t seed)
+// One Run of one search on a world of its own; only the Run is timed, and stretch by stretch where
+// asked.
+Timing TimeRun(const Design& d, Search search, uint64_t seed, bool timeStretches = false)
 {
     Timing timing;
     std::unique_ptr<BenchWorld> world = MakeWorld(d, seed);
@@ -192,10 +203,16 @@ Timing TimeRun(const Design& d, Search search, uint64_t seed)
         return timing;
     }
     std::unique_ptr<ClassCentreFill> engine = world->MakeEngine(search);
+    world->Pump.TimeStretches = timeStretches;
     const auto start = std::chrono::steady_clock::now();
     const RunFillResult result = FillLayoutSectionBySection(*engine, world->World.CurrentProblem,
                                                             world->World.TheSolution, true, nullptr);
     const auto end = std::chrono::steady_clock::now();
+    auto stretchStart = start;
+    for (const auto stretchEnd : world->Pump.StretchEnds) {
+        timing.Stretches.push_back(std::chrono::duration<double>(stretchEnd - stretchStart).count());
+        stretchStart = stretchEnd;
+    }
     timing.Seconds = std::chrono::duration<double>(end - start).count();
     timing.Steps = world->Pump.Steps;
     timing.Records = world->World.TheSolution.GetPaverCount();
@@ -344,6 +361,37 @@ void BM_CentreFillIsbrokLongRunStart(benchmark::State& state)
     TimeEngineRun(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000}, false);
 }
 BENCHMARK(BM_CentreFillIsbrokLongRunStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The same steps timed steadily enough to tell changes of a few per cent apart on a machine whose
+// speed comes and goes. The Run is made a few times, each time stretch by stretch; each stretch takes
+// the same steps every time, and the machine's other work only ever slows one down, so the quickest
+// time of each stretch is kept and those times summed.
+void BM_CentreFillIsbrokSteadiestStart(benchmark::State& state)
+{
+    constexpr int Runs = 5;
+    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000};
+    for (auto _ : state) {
+        std::vector<double> quickest;
+        int64_t steps = 0;
+        for (int r = 0; r < Runs; ++r) {
+            const Timing run = TimeRun(d, Search::Engine, 1, true);
+            steps = run.Steps;
+            quickest.resize(std::max(quickest.size(), run.Stretches.size()), run.Seconds);
+            for (std::size_t i = 0; i < run.Stretches.size(); ++i) {
+                quickest[i] = std::min(quickest[i], run.Stretches[i]);
+            }
+        }
+        double seconds = 0.0;
+        for (const double stretch : quickest) {
+            seconds += stretch;
+        }
+        const auto timedSteps = static_cast<double>(quickest.size()) * StepCountingPump::StretchSteps;
+        state.SetIterationTime(seconds);
+        state.counters["steps"] = static_cast<double>(steps);
+        state.counters["us_per_step"] = timedSteps > 0 ? seconds * 1e6 / timedSteps : 0.0;
+    }
+}
+BENCHMARK(BM_CentreFillIsbrokSteadiestStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The same with the machine's clock stirred into the stream, as the program stirs it: what a step
 // costs the user. The layouts are not those of the fixed clock, but the steps are alike.
