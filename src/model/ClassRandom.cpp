@@ -9,8 +9,9 @@
 #if TESSALY_WIDE_DRAWS
 #include <immintrin.h>
 
-// The vector unit the wide draws are built for, checked by WideDrawsInUse before any is called.
-#define TESSALY_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw")))
+// The vector unit the wide draws are built for, and the bit instructions every processor with it also
+// has, which their masks' shifts and counts use; checked by WideDrawsInUse before any is called.
+#define TESSALY_WIDE_TARGET __attribute__((target("avx512f,avx512dq,avx512vl,avx512bw,bmi,bmi2,popcnt")))
 #endif
 
 namespace {
@@ -423,7 +424,9 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
 const bool ClassRandom::WideDrawsAvailable = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw");
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("popcnt");
 }();
 
 void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n,
