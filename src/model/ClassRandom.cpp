@@ -35,29 +35,19 @@ template <class Stream> int16_t DrawInRange(Stream& stream, int32_t n)
 
 using DrawBatch = std::array<uint32_t, 8>;
 
-// The next bits.size() draws' bits, the stream left where it is. The draws are read from a copy of
-// the stream stepped one draw at a time, which the compiler spreads over the vector unit where it has
-// one, turning it into a sum per lane where reading each draw's distance ahead would cost a
-// multiplication.
-template <std::size_t N>
-[[gnu::always_inline]] inline void PeekRun(const platform::ClockMixedRandomSource& plain,
-                                           std::array<uint32_t, N>& bits)
-{
-    platform::ClockMixedRandomSource probe = plain;
-    for (std::size_t j = 0; j < N; ++j) {
-        bits[j] = probe.Peek24(0);
-        probe.Skip(1);
-    }
-}
-
-// The next draws' bits, the stream left where it is, and one bit each for those in the window.
+// The next draws' bits, the stream left where it is, and one bit each for those in the window. The
+// draws are read from a copy of the stream stepped one draw at a time, which the compiler spreads over
+// the vector unit where it has one, turning it into a sum per lane where reading each draw's distance
+// ahead would cost a multiplication.
 uint32_t PeekBatch(const platform::ClockMixedRandomSource& plain, ClassRandom::DrawWindow window,
                    DrawBatch& bits)
 {
     const uint32_t width = window.PastLast - window.First;
-    PeekRun(plain, bits);
+    platform::ClockMixedRandomSource probe = plain;
     uint32_t kept = 0;
     for (uint32_t j = 0; j < bits.size(); ++j) {
+        bits[j] = probe.Peek24(0);
+        probe.Skip(1);
         kept |= static_cast<uint32_t>(bits[j] - window.First < width) << j;
     }
     return kept;
@@ -85,6 +75,20 @@ TESSALY_WIDE_TARGET inline __m512i EightDraws(__m512i z)
     z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 30)), first);
     z = _mm512_mullo_epi64(_mm512_xor_si512(z, _mm512_maskz_srli_epi64(0xFF, z, 27)), second);
     return _mm512_maskz_srli_epi64(0xFF, z, 40);
+}
+
+// The 24 bits of the sixteen draws whose first eight have the mix inputs `inputs`, in order; the
+// inputs move on to the next sixteen.
+TESSALY_WIDE_TARGET inline __m512i NextSixteenDraws(__m512i& inputs)
+{
+    const __m512i eight =
+        _mm512_set1_epi64(static_cast<int64_t>(platform::ClockMixedRandomSource::GoldenGamma * 8));
+    const __m512i low = inputs;
+    const __m512i high = _mm512_add_epi64(low, eight);
+    inputs = _mm512_add_epi64(high, eight);
+    // The low half of every lane, the first eight draws before the second.
+    const __m512i halves = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
+    return _mm512_permutex2var_epi32(EightDraws(low), halves, EightDraws(high));
 }
 
 // DrawInRangeBatched's eight draws in the vector unit: one comparison gives the mask of those in the
@@ -299,7 +303,6 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
                                      ClassRandom::DrawWindow window, IndexArray& list)
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
-    alignas(64) std::array<uint32_t, Batch> bits{};
     alignas(64) std::array<int32_t, Batch> values{}; // every draw's value, kept or not
     const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
     const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
@@ -309,10 +312,10 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
     uint32_t placed = 0;
     int32_t i = 1;
     while (i <= n) {
-        PeekRun(plain, bits);
+        __m512i inputs = EightMixInputs(plain);
         uint64_t keptMask = 0; // bit j: draw j of the batch is in the window
         for (uint32_t half = 0; half < Batch; half += 16) {
-            const __m512i b = _mm512_load_si512(bits.data() + half);
+            const __m512i b = NextSixteenDraws(inputs);
             const __mmask16 in = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(b, first), width);
             // The zero-masked forms: the plain ones start from an undefined vector, which some
             // compilers warn of.
@@ -342,14 +345,6 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
     }
 }
 
-// Sixteen draws' 24 bits from the mix inputs of two runs of eight, as Bits24Of makes them.
-TESSALY_WIDE_TARGET inline __m512i SixteenDraws(__m512i low, __m512i high)
-{
-    // The low half of every lane, the first run's draws before the second's.
-    const __m512i halves = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
-    return _mm512_permutex2var_epi32(EightDraws(low), halves, EightDraws(high));
-}
-
 // A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
 // once in thirty shuffles of three), and within 32 seven times in ten. The list is then its values in
 // the order they first appear among the draws, and the draws taken are those up to the last first
@@ -360,12 +355,10 @@ template <int N>
 TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plain,
                                           const ClassRandom::ValueBounds& bounds, IndexArray& list)
 {
-    using Stream = platform::ClockMixedRandomSource;
     constexpr uint32_t Batch = 64;
     constexpr uint32_t Run = 16;    // draws worked out side by side
     constexpr uint32_t Enough = 32; // the draws that finish most lists
-    const __m512i eight = _mm512_set1_epi64(static_cast<int64_t>(Stream::GoldenGamma * 8));
-    __m512i low = EightMixInputs(plain);
+    __m512i inputs = EightMixInputs(plain);
     __m512i least[N + 2];
     for (std::size_t v = 1; v <= N + 1; ++v) {
         least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v]));
@@ -386,9 +379,7 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
     bool complete = false;
 #pragma GCC unroll 4
     for (uint32_t run = 0; run < Batch; run += Run) {
-        const __m512i high = _mm512_add_epi64(low, eight);
-        const __m512i bits = SixteenDraws(low, high);
-        low = _mm512_add_epi64(high, eight);
+        const __m512i bits = NextSixteenDraws(inputs);
 #pragma GCC unroll 8
         for (std::size_t v = 1; v <= N + 1; ++v) {
             reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
