@@ -1,5 +1,6 @@
 #include "layout/CentreFillRows.h"
 
+#include "common/Processor.h"
 #include "layout/CentreFillLattice.h"
 #include "model/PaverRecord.h"
 
@@ -8,7 +9,7 @@
 #include <limits>
 #include <numeric>
 
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if TESSALY_X86_64
 #include <immintrin.h>
 #endif
 
@@ -55,7 +56,7 @@ std::size_t NthBitPlain(const uint64_t* words, std::size_t count, int32_t n)
     return w * WordBits + static_cast<std::size_t>(std::countr_zero(bits));
 }
 
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if TESSALY_X86_64
 // With the processor's own population count and bit deposit: the plain way counts a word's bits with
 // a dozen instructions and clears them one by one.
 __attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uint64_t* words,
@@ -69,8 +70,8 @@ __attribute__((target("popcnt,bmi,bmi2"))) std::size_t NthBitDeposited(const uin
 
 std::size_t NthBit(const std::vector<uint64_t>& words, int32_t n)
 {
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-    static const bool deposit = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
+#if TESSALY_X86_64
+    static const bool deposit = common::HasBitInstructions();
     if (deposit) {
         return NthBitDeposited(words.data(), words.size(), n);
     }

@@ -411,13 +411,12 @@ TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plai
 
 } // namespace
 
-// Asked while the program starts, before the run-time library has looked at the processor itself.
+// Asked while the program starts; HasBitInstructions has the run-time library look at the processor
+// first.
 const bool ClassRandom::WideDrawsAvailable = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("popcnt");
+    return common::HasBitInstructions() && __builtin_cpu_supports("avx512f") &&
+           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+           __builtin_cpu_supports("avx512bw");
 }();
 
 void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plain, int16_t n,

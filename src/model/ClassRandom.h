@@ -1,15 +1,13 @@
 #pragma once
 
+#include "common/Processor.h"
+
 #include <array>
 #include <cstdint>
 
 // The seeded stream's ranges and shuffles work out eight or sixteen draws at a time where the processor
 // has the vector unit for it (checked at start); elsewhere in plain code, with the same values.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-#define TESSALY_WIDE_DRAWS 1
-#else
-#define TESSALY_WIDE_DRAWS 0
-#endif
+#define TESSALY_WIDE_DRAWS TESSALY_X86_64
 
 namespace platform {
 class ClockMixedRandomSource;

@@ -1,9 +1,11 @@
 #include "platform/Clock.h"
 
+#include "common/Processor.h"
+
 #include <chrono>
 #include <ctime>
 
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if TESSALY_X86_64
 #include <x86intrin.h>
 #endif
 
@@ -11,7 +13,7 @@ namespace platform {
 
 uint64_t SystemClock::HighResolutionTicks()
 {
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if TESSALY_X86_64
     // The processor's own cycle counter: every step of a fill stirs the clock into the random stream
     // twice, and asking the system for the time took about a quarter of the step.
     return __rdtsc();
