@@ -4,12 +4,13 @@
 // and the event loop given its turns; and the headless section-by-section fill of the same design
 // from the same random stream. It prints both and their ratio.
 //
-// Then Stop, clicked a few milliseconds into a Run, and the slowest selection there is: Isbrok with
-// only its 300 x 300 and 225 x 450, a Run of some hundred million steps, in the window and headless
-// from one seed, and stopped a while into it.
+// Then the slowest selection there is: Isbrok with only its 300 x 300 and 225 x 450, a Run of some
+// hundred million steps, in the window and headless from one seed; and Stop, clicked a few
+// milliseconds into such a Run and a while into it.
 //
-// Usage: tessaly_qt_bench [seeds [family | slowest]]   (3 seeds and everything when not given; a
-// family's name times that family alone, "slowest" the slowest selection alone)
+// Usage: tessaly_qt_bench [seeds [family | slowest | stop]]   (3 seeds and everything when not given;
+// a family's name times that family alone, "slowest" the slowest selection and Stop alone, "stop"
+// Stop alone)
 
 #include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,33 +185,57 @@ int main(int argc, char** argv)
         return std::pair{std::chrono::duration<double>(end - start).count(), headless};
     };
     // A click on the progress window's Stop button some milliseconds into the Run, from a timer as a
-    // person's click would come: the time from the click to the Run's end, which the user waits.
-    const auto timeStop = [&](int32_t family, const support::EntryNumbers& used, int seed, int afterMs) {
+    // person's click would come. The person waits from the moment of the click: the loop sees it only
+    // at its next turn, and the Run ends at the step after. Both that whole wait and the part after the
+    // loop delivered the click, in seconds; nothing when the Run ended before the click.
+    struct StopTimes
+    {
+        double FromClick = 0.0;
+        double FromDelivery = 0.0;
+    };
+    const auto timeStop = [&](int32_t family, const support::EntryNumbers& used, int seed,
+                              int afterMs) -> std::optional<StopTimes> {
         defineDesign(family, used);
         bench.Random.Seed(static_cast<uint64_t>(seed));
-        std::chrono::steady_clock::time_point clicked{};
-        QTimer::singleShot(afterMs, &window, [&window, &clicked] {
-            clicked = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point delivered{};
+        QTimer::singleShot(afterMs, Qt::PreciseTimer, &window, [&window, &delivered] {
+            delivered = std::chrono::steady_clock::now();
             window.FillWindow().StopButton().click();
         });
+        const auto clicked = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMs);
         run->click();
         const auto end = std::chrono::steady_clock::now();
-        if (clicked == std::chrono::steady_clock::time_point{} ||
+        if (delivered == std::chrono::steady_clock::time_point{} ||
             globals.TheSolution.getState() == SolutionStateSolved) {
-            return -1.0; // the Run ended before the click
+            return std::nullopt;
         }
-        return std::chrono::duration<double>(end - clicked).count();
+        return StopTimes{std::chrono::duration<double>(end - clicked).count(),
+                         std::chrono::duration<double>(end - delivered).count()};
     };
-    const auto reportStop = [](const char* what, const std::vector<double>& stopSeconds) {
-        if (!stopSeconds.empty()) {
-            std::printf("Stop, %s: from the click to the Run's end, median %.1f ms, longest %.1f ms of %zu\n",
-                        what, Median(stopSeconds) * 1000.0,
-                        *std::max_element(stopSeconds.begin(), stopSeconds.end()) * 1000.0,
-                        stopSeconds.size());
+    const auto timeStops = [&](const char* what, int32_t family, const support::EntryNumbers& used,
+                               int afterMs) {
+        std::vector<double> fromClick;
+        std::vector<double> fromDelivery;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            if (const auto times = timeStop(family, used, seed, afterMs)) {
+                fromClick.push_back(times->FromClick);
+                fromDelivery.push_back(times->FromDelivery);
+            }
         }
+        if (fromClick.empty()) {
+            std::printf("Stop, %s: every Run ended before the click\n", what);
+            return;
+        }
+        std::printf(
+            "Stop, %s: from the click to the Run's end, median %.1f ms, longest %.1f ms; from the "
+            "loop's delivery of it, median %.1f ms, longest %.1f ms; %zu of %d Runs\n",
+            what, Median(fromClick) * 1000.0, *std::max_element(fromClick.begin(), fromClick.end()) * 1000.0,
+            Median(fromDelivery) * 1000.0,
+            *std::max_element(fromDelivery.begin(), fromDelivery.end()) * 1000.0, fromClick.size(), seeds);
+        std::fflush(stdout);
     };
 
-    if (only != "slowest") {
+    if (only != "slowest" && only != "stop") {
         std::printf("%-8s %12s %12s %7s  (medians of %d seeds, %d m x %d m, all sizes)\n", "family",
                     "window ms", "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
         for (int32_t family = 0; family < FamilyCount; ++family) {
@@ -230,32 +256,20 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    if (only.empty()) {
-        std::vector<double> stopSeconds;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            const double latency = timeStop(FamilyEssolt, {}, seed, 4);
-            if (latency >= 0.0) {
-                stopSeconds.push_back(latency);
-            }
-        }
-        reportStop("Essolt 4 ms in", stopSeconds);
-    }
+    // Isbrok with only its 300 x 300 and 225 x 450: some hundred million steps, one seed.
+    const support::EntryNumbers slowest{1, 2};
     if (only.empty() || only == "slowest") {
-        // Isbrok with only its 300 x 300 and 225 x 450: some hundred million steps, one seed.
-        const support::EntryNumbers slowest{1, 2};
         const auto [inWindow, headless] = timeBoth(FamilyIsbrok, slowest, 1);
         std::printf(
             "Isbrok 300x300 + 225x450, %d m x %d m, seed 1: window %.1f s, headless %.1f s, ratio %.2f\n",
             DesignSideInMM / 1000, DesignSideInMM / 1000, inWindow, headless,
             headless > 0.0 ? inWindow / headless : 0.0);
-        std::vector<double> stopSeconds;
-        for (int seed = 1; seed <= seeds; ++seed) {
-            const double latency = timeStop(FamilyIsbrok, slowest, seed, 300);
-            if (latency >= 0.0) {
-                stopSeconds.push_back(latency);
-            }
-        }
-        reportStop("Isbrok 300x300 + 225x450 300 ms in", stopSeconds);
+        std::fflush(stdout);
+    }
+    if (only.empty() || only == "slowest" || only == "stop") {
+        // Clicked before the Run's first turn of the event loop, and well into it.
+        timeStops("Isbrok 300x300 + 225x450 4 ms in", FamilyIsbrok, slowest, 4);
+        timeStops("Isbrok 300x300 + 225x450 300 ms in", FamilyIsbrok, slowest, 300);
     }
     return 0;
 }

@@ -16,6 +16,11 @@ public:
     // below its top edge: where it goes while the user has never put it anywhere.
     virtual void ShowBesideMainWindow(int32_t OffsetLeft, int32_t OffsetTop) = 0;
     virtual void Hide() = 0;
+    // While held, a window shown is shown to the fill, which draws in it, but stays off the screen
+    // until released; one hidden meanwhile never reaches it. For a Run that may end before the screen
+    // could show the window at all. A window that cannot be held shows at once.
+    virtual void HoldOffScreen() {}
+    virtual void ReleaseToScreen() {}
     // Clears the drawing area above the Stop button.
     virtual void ClearPaverDisplay() = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "app/Globals.h"
 #include "io/ClassStateMaintenance.h"
+#include "layout/CentreFillWindowControl.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
 #include "platform/ClickTimer.h"
 #include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 #include "platform/Files.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassHelpHandler.h"
@@ -67,10 +69,20 @@ MainWindowCommands::~MainWindowCommands()
 
 // ---- helpers -----------------------------------------------------------------------------------
 
-MainWindowCommands::YieldingOperation::YieldingOperation(MainWindowCommands& owner) : Owner(owner)
+MainWindowCommands::YieldingOperation::YieldingOperation(MainWindowCommands& owner, EditMenuOff off)
+    : Owner(owner)
 {
     ++Owner.G.YieldingOperations;
-    Owner.Parts.Window.SetMenuEnabled(MenuItem::mnuEditRoot, false);
+    if (off == EditMenuOff::Now) {
+        TurnEditMenuOff();
+    }
+}
+
+void MainWindowCommands::YieldingOperation::TurnEditMenuOff()
+{
+    if (Running) {
+        Owner.Parts.Window.SetMenuEnabled(MenuItem::mnuEditRoot, false);
+    }
 }
 
 MainWindowCommands::YieldingOperation::~YieldingOperation()
@@ -88,6 +100,46 @@ void MainWindowCommands::YieldingOperation::End()
     if (Owner.G.YieldingOperations == 0) {
         Owner.Parts.Window.SetMenuEnabled(MenuItem::mnuEditRoot, true);
     }
+}
+
+MainWindowCommands::BusyAtNextTurn::BusyAtNextTurn(MainWindowCommands& owner, ClassStatusDisplay& status,
+                                                   ClassContextMenu& menus, YieldingOperation& yielding)
+    : Owner(owner), Status(status), Menus(menus), Yielding(yielding)
+{
+    Owner.Parts.FillWindowControl.HoldOffScreen();
+    Owner.G.ThePlatform.Events.BeforeNextTurn([this] { Enter(); });
+}
+
+MainWindowCommands::BusyAtNextTurn::~BusyAtNextTurn()
+{
+    Leave();
+}
+
+void MainWindowCommands::BusyAtNextTurn::Enter()
+{
+    if (Now != Stage::Waiting) {
+        return;
+    }
+    Now = Stage::Entered;
+    Owner.EnterBusyState(Status, Menus);
+    Yielding.TurnEditMenuOff();
+    Owner.Parts.FillWindowControl.ReleaseToScreen();
+}
+
+void MainWindowCommands::BusyAtNextTurn::Leave()
+{
+    if (Now == Stage::Left) {
+        return;
+    }
+    Owner.G.ThePlatform.Events.BeforeNextTurn(nullptr);
+    // A progress window hidden by now stays off the screen.
+    Owner.Parts.FillWindowControl.ReleaseToScreen();
+    if (Now == Stage::Entered) {
+        Owner.LeaveBusyState(Status, Menus);
+    } else {
+        Owner.G.ButtonHandler.SelectivelyEnableMainWindowButtons();
+    }
+    Now = Stage::Left;
 }
 
 bool MainWindowCommands::IsYieldingOperationRunning() const

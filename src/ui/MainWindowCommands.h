@@ -181,15 +181,57 @@ private:
     class YieldingOperation
     {
     public:
-        explicit YieldingOperation(MainWindowCommands& owner);
+        // The Edit menu goes off at once, or only when TurnEditMenuOff is called (see BusyAtNextTurn);
+        // the operation counts as running from the start either way.
+        enum class EditMenuOff
+        {
+            Now,
+            WhenTold
+        };
+        explicit YieldingOperation(MainWindowCommands& owner, EditMenuOff off = EditMenuOff::Now);
         YieldingOperation(const YieldingOperation&) = delete;
         YieldingOperation& operator=(const YieldingOperation&) = delete;
         ~YieldingOperation();
+        void TurnEditMenuOff();
         void End();
 
     private:
         MainWindowCommands& Owner;
         bool Running = true;
+    };
+
+    // The busy state of an operation that gives the event loop turns but may well end before the
+    // first (a Run of a small design takes a millisecond or two): entered just before that turn, when
+    // the window could first show it, and left only if it was entered. Entering and leaving it
+    // repaints every button, menu and the panel, which cost more than such a Run's fill. The progress
+    // window is held off the screen until the same turn. Made after the status display, the menu
+    // controller and the yielding operation it uses.
+    class BusyAtNextTurn
+    {
+    public:
+        BusyAtNextTurn(MainWindowCommands& owner, ClassStatusDisplay& status, ClassContextMenu& menus,
+                       YieldingOperation& yielding);
+        BusyAtNextTurn(const BusyAtNextTurn&) = delete;
+        BusyAtNextTurn& operator=(const BusyAtNextTurn&) = delete;
+        ~BusyAtNextTurn();
+        // Leaves the busy state if it was entered; if not, only the main buttons follow the design,
+        // which the operation may have changed.
+        void Leave();
+
+    private:
+        void Enter();
+
+        enum class Stage
+        {
+            Waiting,
+            Entered,
+            Left
+        };
+        MainWindowCommands& Owner;
+        ClassStatusDisplay& Status;
+        ClassContextMenu& Menus;
+        YieldingOperation& Yielding;
+        Stage Now = Stage::Waiting;
     };
 
     // Every status display of the window is made here. Undo's refresh leaves the thin-client switch

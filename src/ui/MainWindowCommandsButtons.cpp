@@ -146,8 +146,8 @@ void MainWindowCommands::cmdButtonRun_Click()
 
     ClassStatusDisplay status = MakeStatusDisplay();
     ClassContextMenu menus = MakeContextMenu();
-    EnterBusyState(status, menus);
-    YieldingOperation yielding(*this);
+    YieldingOperation yielding(*this, YieldingOperation::EditMenuOff::WhenTold);
+    BusyAtNextTurn busy(*this, status, menus, yielding);
 
     if (solution.getState() == SolutionStateSolved) {
         solution.BackupCurrentList();
@@ -184,7 +184,7 @@ void MainWindowCommands::cmdButtonRun_Click()
         Parts.FillWindowControl.Hide();
         G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
         yielding.End();
-        LeaveBusyState(status, menus);
+        busy.Leave();
         solution.FlagHandler.ResetAsyncStopFlagState();
         return;
     }
@@ -193,7 +193,7 @@ void MainWindowCommands::cmdButtonRun_Click()
     Parts.FillWindowControl.Hide();
     // The menus come back only once no operation yields any more.
     yielding.End();
-    LeaveBusyState(status, menus);
+    busy.Leave();
     status.UpdateStatusDisplay();
     solution.FlagHandler.ChangedSolution();
     // The picture holds the grid and every section drawn so far: drawing what the last sections

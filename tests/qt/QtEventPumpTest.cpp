@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,31 @@ TEST(QtEventPump, TurnsTheLoopOnlyWhenTheIntervalHasPassedSinceTheLastTurn)
         eager.DoEvents();
         EXPECT_EQ(handled, 3 + i);
     }
+}
+
+TEST(QtEventPump, WorkWaitingForTheNextTurnIsDoneJustBeforeItAndOnlyOnce)
+{
+    platform::qt::QtEventPump slow(3'600'000'000'000);
+    QObject receiver;
+    std::vector<std::string> order;
+    slow.BeforeNextTurn([&order] { order.push_back("before"); });
+    QMetaObject::invokeMethod(
+        &receiver, [&order] { order.push_back("event"); }, Qt::QueuedConnection);
+    slow.DoEvents();
+    slow.DoEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "event"}));
+
+    // Not done while the loop is not due.
+    slow.BeforeNextTurn([&order] { order.push_back("waiting"); });
+    slow.DoEvents();
+    EXPECT_EQ(order.size(), 2U);
+
+    // Dropped when cleared.
+    platform::qt::QtEventPump eager(0);
+    eager.BeforeNextTurn([&order] { order.push_back("dropped"); });
+    eager.BeforeNextTurn(nullptr);
+    eager.DoEvents();
+    EXPECT_EQ(order.size(), 2U);
 }
 
 } // namespace

@@ -83,6 +83,43 @@ TEST(frmCentreFillDisplay, ShowsAtAGivenPlaceOrBesideTheMainWindow)
     EXPECT_EQ(w.Window.pos(), QPoint(33, 93));
 }
 
+// Held, a shown window stays off the screen but the fill draws in it, so that it shows the latest
+// picture when released; hidden before that, it never reaches the screen.
+TEST(frmCentreFillDisplay, AWindowShownWhileHeldReachesTheScreenOnlyWhenReleased)
+{
+    FillWindowWorld w;
+    w.Window.HoldOffScreen();
+    w.Window.ShowAt(1500, 3000);
+    EXPECT_TRUE(w.Window.IsVisible()) << "to the fill";
+    EXPECT_FALSE(w.Window.isVisible()) << "on the screen";
+    EXPECT_EQ(w.Window.pos(), QPoint(100, 200));
+
+    ClassCentreFillDisplay drawer(&w.Window, w.World.PaverColour);
+    drawer.PrepareToDraw(1500, 1500, true);
+    drawer.SetNormalPaverColor(0);
+    drawer.DrawRawBlock(0, 0, 300, 150);
+    const QRgb fill = Shown(w.World.PaverColour.GetNormalPaverColor(0));
+    EXPECT_EQ(w.PixelAt(30, 20), fill);
+
+    w.Window.ReleaseToScreen();
+    EXPECT_TRUE(w.Window.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.Window));
+    EXPECT_EQ(w.Window.DrawingArea().grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(30, 20),
+              fill);
+    w.Window.Hide();
+
+    w.Window.HoldOffScreen();
+    w.Window.ShowBesideMainWindow(50, 800);
+    w.Window.Hide();
+    EXPECT_FALSE(w.Window.IsVisible());
+    w.Window.ReleaseToScreen();
+    EXPECT_FALSE(w.Window.isVisible());
+
+    // Released, it shows at once again.
+    w.Window.ShowAt(0, 0);
+    EXPECT_TRUE(w.Window.isVisible());
+}
+
 TEST(frmCentreFillDisplay, StopRaisesTheStopFlagAndStoresTheLatestPosition)
 {
     FillWindowWorld w;

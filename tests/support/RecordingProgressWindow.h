@@ -12,7 +12,8 @@ namespace support {
 
 // The fill progress window as a Run opens, draws in and closes it: every request is logged in order
 // ("ShowAt 3000 2000", "ShowBesideMainWindow 50 800", "ClearPaverDisplay", "Message Working...",
-// "Hide"), and the fill draws on a recording canvas.
+// "Hide"), and the fill draws on a recording canvas. A window shown while held counts as shown to the
+// fill but reaches the screen (OnScreen) only when released.
 class RecordingProgressWindow final : public CentreFillWindow, public CentreFillWindowControl
 {
 public:
@@ -29,18 +30,28 @@ public:
 
     void ShowAt(int32_t Left, int32_t Top) override
     {
-        Visible = true;
+        Show();
         Log.push_back("ShowAt " + std::to_string(Left) + " " + std::to_string(Top));
     }
     void ShowBesideMainWindow(int32_t OffsetLeft, int32_t OffsetTop) override
     {
-        Visible = true;
+        Show();
         Log.push_back("ShowBesideMainWindow " + std::to_string(OffsetLeft) + " " + std::to_string(OffsetTop));
     }
     void Hide() override
     {
         Visible = false;
+        OnScreen = false;
         Log.push_back("Hide");
+    }
+    void HoldOffScreen() override { Held = true; }
+    void ReleaseToScreen() override
+    {
+        Held = false;
+        if (Visible && !OnScreen) {
+            OnScreen = true;
+            ++TimesOnScreen;
+        }
     }
     void ClearPaverDisplay() override { Log.push_back("ClearPaverDisplay"); }
 
@@ -48,7 +59,20 @@ public:
     int32_t Width;
     int32_t Height;
     bool Visible = false;
+    bool Held = false;
+    bool OnScreen = false;
+    int TimesOnScreen = 0;
     std::vector<std::string> Log;
+
+private:
+    void Show()
+    {
+        Visible = true;
+        if (!Held && !OnScreen) {
+            OnScreen = true;
+            ++TimesOnScreen;
+        }
+    }
 };
 
 } // namespace support

@@ -69,6 +69,64 @@ TEST_F(MainWindowRunTest, ACompletedRunLeavesASolvedChangedLayoutAndGivesTheAdvi
     EXPECT_EQ(w.Panel.Caption(StatusLabel::lblSizeEstimateWidthValue), "3.07m wide");
 }
 
+// A Run of a small design ends before the event loop is due a turn: nothing of the busy state reaches
+// the window (no button or menu off and on again, no hourglass, no progress window), yet the buttons
+// end as the solved layout wants them.
+TEST_F(MainWindowRunTest, ARunThatEndsBeforeTheLoopTurnsNeverShowsTheBusyStateOrTheProgressWindow)
+{
+    w.Headless.Events.TurnsDue = false;
+    w.Window.Log.clear();
+    const int asksBefore = w.Headless.Events.Asks;
+    const int pointerStarts = w.Pointer.Starts;
+    RunToTheAdvice();
+
+    EXPECT_GT(w.Headless.Events.Asks, asksBefore) << "the fill asked for turns";
+    EXPECT_EQ(w.World.TheSolution.getState(), SolutionStateSolved);
+    for (const std::string& entry : w.Window.Log) {
+        EXPECT_NE(entry.rfind("disable ", 0), 0U) << entry;
+    }
+    EXPECT_EQ(w.Pointer.Starts, pointerStarts);
+    EXPECT_EQ(w.FillWindow.TimesOnScreen, 0);
+    EXPECT_EQ(w.FillWindow.Log, (std::vector<std::string>{"ShowBesideMainWindow 50 800", "Hide"}));
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(AllMenusEnabled());
+    EXPECT_TRUE(w.World.MouseHandler.IsMouseHandlerEnabled());
+    EXPECT_FALSE(w.Commands.IsYieldingOperationRunning());
+
+    // The next Run that does give the loop turns is busy from the first of them, with its progress
+    // window on the screen, and leaves the busy state as it entered it.
+    w.Headless.Events.TurnsDue = true;
+    struct AtTheFirstTurn
+    {
+        bool EditMenu = true;
+        bool MouseEnabled = true;
+        bool OnScreen = false;
+        int PointerStarts = 0;
+        std::vector<bool> Buttons;
+    } seen;
+    const int firstTurn = w.Headless.Events.Turns + 1;
+    w.Headless.Events.OnTurn = [&](int turn) {
+        if (turn == firstTurn) {
+            seen = {w.Window.Menu(MenuItem::mnuEditRoot), w.World.MouseHandler.IsMouseHandlerEnabled(),
+                    w.FillWindow.OnScreen, w.Pointer.Starts, w.Window.MainButtons()};
+        }
+    };
+    w.Headless.Dialogs.Expect(OverwriteText, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                              MessageAnswer::Yes);
+    RunToTheAdvice();
+    w.Headless.Events.OnTurn = nullptr;
+    EXPECT_FALSE(seen.EditMenu);
+    EXPECT_FALSE(seen.MouseEnabled);
+    EXPECT_TRUE(seen.OnScreen);
+    EXPECT_EQ(seen.PointerStarts, pointerStarts + 1);
+    EXPECT_EQ(seen.Buttons, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(w.FillWindow.TimesOnScreen, 1);
+    EXPECT_FALSE(w.FillWindow.OnScreen);
+    EXPECT_EQ(w.Pointer.Starts, w.Pointer.Stops);
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(AllMenusEnabled());
+}
+
 TEST(MainWindowRunFrames, DuringARunThePanelFollowsOnlyTheFramesItShowsAndEndsWithTheFinalCounts)
 {
     // How often the panel was written during a Run, with every frame due and with none.

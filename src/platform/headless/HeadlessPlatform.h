@@ -28,15 +28,23 @@ public:
 };
 
 // Counts the turns given to the event loop; a test can hook in to act at a given turn (press Stop at
-// step N, say).
+// step N, say). With TurnsDue false the loop is never due, as for an operation quicker than the
+// desktop's interval between turns: DoEvents is asked and nothing happens.
 class CountingEventPump final : public EventPump
 {
 public:
     int Turns = 0;
+    int Asks = 0;
+    bool TurnsDue = true;
     std::function<void(int turn)> OnTurn;
 
     void DoEvents() override
     {
+        ++Asks;
+        if (!TurnsDue) {
+            return;
+        }
+        TurnComing();
         ++Turns;
         if (OnTurn) {
             OnTurn(Turns);

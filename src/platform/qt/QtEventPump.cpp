@@ -26,6 +26,7 @@ void QtEventPump::DoEvents()
 {
     Listen();
     if (Turns.IsDue()) {
+        TurnComing();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }

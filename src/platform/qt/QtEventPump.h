@@ -12,13 +12,14 @@ namespace platform::qt {
 
 // Long operations ask for a turn of the event loop after every small step of their work, far more
 // often than the screen can show anything or a person can click. A turn costs more than a step, so
-// the loop runs only when a few milliseconds have passed since it last ran, by this pump or of itself
-// (the click that starts an operation comes from such a turn): the window still follows at the
-// screen's pace and a click on Stop is answered within one such interval.
+// the loop runs only when the interval has passed since it last ran, by this pump or of itself (the
+// click that starts an operation comes from such a turn). Ten milliseconds is well within a screen's
+// frame, so the window still follows at the screen's pace, and a click on Stop is answered within it.
+// An operation that ends sooner gives the loop no turn at all and shows nothing but its result.
 class QtEventPump final : public EventPump
 {
 public:
-    static constexpr int64_t TurnIntervalNanoseconds = 5'000'000;
+    static constexpr int64_t TurnIntervalNanoseconds = 10'000'000;
 
     // Steps between two looks at the clock: a step takes well under a microsecond.
     static constexpr int32_t StepsPerLook = 16;

@@ -62,7 +62,7 @@ frmCentreFillDisplay::~frmCentreFillDisplay() = default;
 
 bool frmCentreFillDisplay::IsVisible() const
 {
-    return isVisible();
+    return isVisible() || ShownWhileHeld;
 }
 
 platform::Canvas& frmCentreFillDisplay::Surface()
@@ -129,6 +129,10 @@ void frmCentreFillDisplay::ShowBesideMainWindow(int32_t OffsetLeft, int32_t Offs
 
 void frmCentreFillDisplay::ShowModeless()
 {
+    if (Held) {
+        ShownWhileHeld = true;
+        return;
+    }
     // A window newly shown comes up on top; one already open may have gone behind the main window.
     const bool wasVisible = isVisible();
     show();
@@ -139,7 +143,22 @@ void frmCentreFillDisplay::ShowModeless()
 
 void frmCentreFillDisplay::Hide()
 {
+    ShownWhileHeld = false;
     hide();
+}
+
+void frmCentreFillDisplay::HoldOffScreen()
+{
+    Held = true;
+}
+
+void frmCentreFillDisplay::ReleaseToScreen()
+{
+    Held = false;
+    if (ShownWhileHeld) {
+        ShownWhileHeld = false;
+        ShowModeless();
+    }
 }
 
 void frmCentreFillDisplay::ClearPaverDisplay()

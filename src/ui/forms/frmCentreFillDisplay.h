@@ -45,6 +45,8 @@ public:
     void ShowAt(int32_t Left, int32_t Top) override;
     void ShowBesideMainWindow(int32_t OffsetLeft, int32_t OffsetTop) override;
     void Hide() override;
+    void HoldOffScreen() override;
+    void ReleaseToScreen() override;
     void ClearPaverDisplay() override;
 
     // The window's outer position in twips, as it is stored.
@@ -74,6 +76,8 @@ private:
 
     Globals& TheGlobals;
     QWidget* MainWindow;
+    bool Held = false;
+    bool ShownWhileHeld = false;
     FrameStore* Drawing = nullptr;
     QPushButton* cmdStop = nullptr;
     QTimer* CentreFillTimer = nullptr;
