@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if TESSALY_WIDE_DRAWS
 #include <immintrin.h>
@@ -349,63 +350,120 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
 // once in thirty shuffles of three), and within 32 seven times in ten. The list is then its values in
 // the order they first appear among the draws, and the draws taken are those up to the last first
 // appearance. Telling each draw's value takes a comparison with the least bits of each value, with no
-// product and no branch per draw. False, with nothing taken from the stream, when some value does not
-// appear.
+// product and no branch per draw. Sets first[v - 1] to the draw where value v first appears and takes
+// the draws up to the last of them; false, with nothing taken from the stream, when some value does
+// not appear. The masks stay in registers: kept in arrays, every one was read back just after it was
+// stored, and the list waited on each of those round trips.
 template <int N>
-TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plain,
-                                          const ClassRandom::ValueBounds& bounds, IndexArray& list)
+TESSALY_WIDE_TARGET inline __attribute__((always_inline)) bool
+FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::ValueBounds& bounds,
+                 std::array<int32_t, N>& first)
 {
     constexpr uint32_t Batch = 64;
     constexpr uint32_t Run = 16;    // draws worked out side by side
     constexpr uint32_t Enough = 32; // the draws that finish most lists
     __m512i inputs = EightMixInputs(plain);
-    __m512i least[N + 2];
-    for (std::size_t v = 1; v <= N + 1; ++v) {
-        least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v]));
-    }
-    // Bit j of reaching[v]: draw j's value is v or more (its bits at least the least bits of v); a draw
-    // past the window reaches N + 1.
-    std::array<uint64_t, N + 2> reaching{};
-    std::array<uint64_t, N + 1> drawn{};
-    const auto finished = [&reaching, &drawn]() {
-        bool all = true;
+    __m512i least[N + 1];
 #pragma GCC unroll 8
-        for (std::size_t v = 1; v <= N; ++v) {
-            drawn[v] = reaching[v] & ~reaching[v + 1];
-            all = all && drawn[v] != 0;
-        }
-        return all;
-    };
+    for (std::size_t v = 0; v <= N; ++v) {
+        least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v + 1]));
+    }
+    // Bit j of reaching[v]: draw j's value is v + 1 or more (its bits at least the least bits of
+    // v + 1); a draw past the window reaches N + 1.
+    uint64_t reaching[N + 1] = {};
+    uint64_t drawn[N] = {};
     bool complete = false;
 #pragma GCC unroll 4
     for (uint32_t run = 0; run < Batch; run += Run) {
         const __m512i bits = NextSixteenDraws(inputs);
 #pragma GCC unroll 8
-        for (std::size_t v = 1; v <= N + 1; ++v) {
+        for (std::size_t v = 0; v <= N; ++v) {
             reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
         }
-        complete = (run + Run >= Enough) && finished();
-        if (complete) {
-            break;
+        if (run + Run >= Enough) {
+            // One test of them all: a value missing is the rare case.
+            bool all = true;
+#pragma GCC unroll 8
+            for (std::size_t v = 0; v < N; ++v) {
+                drawn[v] = reaching[v] & ~reaching[v + 1];
+                all &= drawn[v] != 0;
+            }
+            if (all) {
+                complete = true;
+                break;
+            }
         }
     }
     if (!complete) {
         return false;
     }
-    std::array<int32_t, N + 1> first{};
     int32_t last = 0;
-    for (std::size_t v = 1; v <= N; ++v) {
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
         first[v] = std::countr_zero(drawn[v]);
         last = std::max(last, first[v]);
     }
-    for (std::size_t v = 1; v <= N; ++v) {
-        int32_t before = 0;
-        for (std::size_t u = 1; u <= N; ++u) {
-            before += first[u] < first[v] ? 1 : 0;
-        }
-        list[static_cast<std::size_t>(before) + 1] = static_cast<int16_t>(v);
-    }
     plain.Skip(static_cast<uint32_t>(last) + 1);
+    return true;
+}
+
+// Each value's place: one more than the values that appear before it. The order is as likely one way
+// as another, so "appears before" is taken from the sign of the difference: as a comparison the
+// compiler may make a branch of it, wrong about every other time.
+template <int N>
+TESSALY_WIDE_TARGET inline __attribute__((always_inline)) std::array<int32_t, N>
+PlacesOf(const std::array<int32_t, N>& first)
+{
+    std::array<int32_t, N> place{};
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
+        uint32_t before = 1;
+#pragma GCC unroll 8
+        for (std::size_t u = 0; u < N; ++u) {
+            before += static_cast<uint32_t>(first[u] - first[v]) >> 31;
+        }
+        place[v] = static_cast<int32_t>(before);
+    }
+    return place;
+}
+
+template <int N>
+TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plain,
+                                          const ClassRandom::ValueBounds& bounds, IndexArray& list)
+{
+    std::array<int32_t, N> first{};
+    if (!FirstAppearances<N>(plain, bounds, first)) {
+        return false;
+    }
+    const std::array<int32_t, N> place = PlacesOf<N>(first);
+    for (std::size_t v = 0; v < N; ++v) {
+        list[static_cast<std::size_t>(place[v])] = static_cast<int16_t>(v + 1);
+    }
+    return true;
+}
+
+// The same list as ShuffleShortWide's, handed over both ways round. The values are put in their
+// places in a register and stored together, not each stored where its place says: a store to a place
+// worked out just before held up every read of the list behind it.
+template <int N>
+TESSALY_WIDE_TARGET bool ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
+                                               const ClassRandom::ValueBounds& bounds,
+                                               ClassRandom::ShortOrder& order)
+{
+    std::array<int32_t, N> first{};
+    if (!FirstAppearances<N>(plain, bounds, first)) {
+        return false;
+    }
+    const std::array<int32_t, N> place = PlacesOf<N>(first);
+    // The values at places 1 to ShortList, sixteen bits each, as ValueAt holds them.
+    uint64_t values = 0;
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
+        values |= uint64_t{v + 1} << (16 * static_cast<uint32_t>(place[v] - 1));
+        order.PlaceOf[v + 1] = static_cast<int16_t>(place[v]);
+    }
+    static_assert(sizeof(values) == sizeof(int16_t) * ClassRandom::ShortList);
+    std::memcpy(&order.ValueAt[1], &values, sizeof(values));
     return true;
 }
 
@@ -436,6 +494,31 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     }
 }
 
+bool ClassRandom::BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order)
+{
+    const int16_t n = MaxIndexFromOne;
+    // A list of one or two takes a batch of sixteen draws or two, little work the ordinary way.
+    if ((n != 3 && n != 4) || !WideDrawsInUse()) {
+        return false;
+    }
+    platform::ClockMixedRandomSource* plain = Source.PlainStream();
+    if (plain == nullptr) {
+        return false;
+    }
+    if (n == 3 ? ShuffleShortOrderWide<3>(*plain, ShortListBounds(n), order)
+               : ShuffleShortOrderWide<4>(*plain, ShortListBounds(n), order)) {
+        return true;
+    }
+    // A value missing from the batch: the long way, read back both ways round.
+    ShuffleWide<64>(*plain, n, KnownWindow(n), IndexList);
+    for (int16_t i = 1; i <= n; ++i) {
+        const int16_t value = IndexList[static_cast<std::size_t>(i)];
+        order.ValueAt[static_cast<std::size_t>(i)] = value;
+        order.PlaceOf[static_cast<std::size_t>(value)] = i;
+    }
+    return true;
+}
+
 const std::array<ClassRandom::ValueBounds, ClassRandom::ShortList + 1> ClassRandom::ShortBounds = [] {
     std::array<ValueBounds, ShortList + 1> bounds{};
     for (int16_t length = 1; length <= ShortList; ++length) {
@@ -446,6 +529,13 @@ const std::array<ClassRandom::ValueBounds, ClassRandom::ShortList + 1> ClassRand
     }
     return bounds;
 }();
+
+#else
+
+bool ClassRandom::BuildShortRandomList(int16_t, ShortOrder&)
+{
+    return false;
+}
 
 #endif
 

@@ -54,6 +54,19 @@ public:
     static constexpr int16_t ShortList = 4;
     using ValueBounds = std::array<uint32_t, ShortList + 2>;
 
+    // A short list as BuildCompleteRandomList would draw it, with the same draws, given both ways
+    // round: ValueAt[i] is the value at place i and PlaceOf[v] the place of value v, each from 1.
+    struct ShortOrder
+    {
+        std::array<int16_t, ShortList + 1> ValueAt{};
+        std::array<int16_t, ShortList + 1> PlaceOf{};
+    };
+    // Every step of the fill shuffles a few sizes and reads them by place; handed over both ways,
+    // the places need no pass through the list, and the reading waits on the draws by fewer steps.
+    // False, with nothing drawn, where the list is drawn only through BuildCompleteRandomList; a
+    // list drawn here is not read by GetNextRandomIndex.
+    bool BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order);
+
     // Makes the draws in plain code even where the vector unit could work out many at once, so that
     // the two ways can be checked against each other. Not for use while a fill runs elsewhere.
     static void ForceNarrowDraws(bool force);

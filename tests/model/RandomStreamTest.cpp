@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -382,16 +383,44 @@ private:
     int16_t ReadIndex = 1;
 };
 
+// A definition and the plain way, each on a stream from the same seed.
+struct SizeOrdersFromOneSeed
+{
+    explicit SizeOrdersFromOneSeed(uint64_t seed) : Quick(seed), PlainPlatform(seed) { Problem.NewProblem(); }
+
+    // The next `reads` readings of both, which must agree.
+    void ExpectTheSameReadings(std::size_t reads)
+    {
+        for (std::size_t r = 0; r < reads; ++r) {
+            int16_t w = -1;
+            int16_t h = -1;
+            const bool found = Problem.GetNextRandomSelectedPaver(w, h);
+            const std::pair<int16_t, int16_t> expected = Plain.Next();
+            ASSERT_EQ(std::make_pair(w, h), expected) << "entries " << Plain.Count() << ", read " << r;
+            ASSERT_EQ(found, expected.first != 0);
+        }
+    }
+
+    void Draw()
+    {
+        Problem.GotoStartRandomSelectedPaver();
+        Plain.Draw();
+    }
+
+    HeadlessPlatform Quick;
+    HeadlessPlatform PlainPlatform;
+    FixedSiblingOperation Sibling;
+    ClassTheProblem Problem{Quick.Bundle(), Sibling};
+    PlainSizeOrder Plain{PlainPlatform.Random};
+};
+
 TEST(RandomStream, TheDefinitionsSizeOrderReadsAsThePlainWayFindsIt)
 {
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
-        HeadlessPlatform quickPlatform(seed);
-        HeadlessPlatform plainPlatform(seed);
-        FixedSiblingOperation sibling;
-        ClassTheProblem problem(quickPlatform.Bundle(), sibling);
-        PlainSizeOrder plain(plainPlatform.Random);
-        problem.NewProblem();
+        SizeOrdersFromOneSeed orders(seed);
+        ClassTheProblem& problem = orders.Problem;
+        PlainSizeOrder& plain = orders.Plain;
         // Squares add one entry and oblongs two, so every count is met on the way to thirty.
         const std::vector<std::pair<int16_t, int16_t>> sizes = {
             {300, 300}, {300, 450}, {450, 450}, {300, 600},   {600, 600}, {450, 600}, {750, 750},
@@ -407,19 +436,10 @@ TEST(RandomStream, TheDefinitionsSizeOrderReadsAsThePlainWayFindsIt)
             // Half the time the reading starts from the last draw, before a new one.
             for (int draw = 0; draw < 2; ++draw) {
                 if (draw == 1 || (seed + static_cast<uint64_t>(width)) % 2 == 0) {
-                    problem.GotoStartRandomSelectedPaver();
-                    plain.Draw();
+                    orders.Draw();
                 }
-                const int reads = (seed % 3 == 0) ? 3 : ClassTheProblem::ListCapacity + 2;
-                for (int r = 0; r < reads; ++r) {
-                    int16_t w = -1;
-                    int16_t h = -1;
-                    const bool found = problem.GetNextRandomSelectedPaver(w, h);
-                    const std::pair<int16_t, int16_t> expected = plain.Next();
-                    ASSERT_EQ(std::make_pair(w, h), expected)
-                        << "entries " << plain.Count() << ", read " << r;
-                    ASSERT_EQ(found, expected.first != 0);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    orders.ExpectTheSameReadings((seed % 3 == 0) ? 3 : ClassTheProblem::ListCapacity + 2));
             }
         }
         // A new list after a draw: its entries carry no place until the next draw.
@@ -431,19 +451,49 @@ TEST(RandomStream, TheDefinitionsSizeOrderReadsAsThePlainWayFindsIt)
                 plain.Add(sizes[k].first, sizes[k].second);
             }
             for (int draw = 0; draw < 2; ++draw) {
-                for (int r = 0; r < 3; ++r) {
-                    int16_t w = -1;
-                    int16_t h = -1;
-                    const bool found = problem.GetNextRandomSelectedPaver(w, h);
-                    const std::pair<int16_t, int16_t> expected = plain.Next();
-                    ASSERT_EQ(std::make_pair(w, h), expected) << "list of " << length << ", read " << r;
-                    ASSERT_EQ(found, expected.first != 0);
-                }
-                problem.GotoStartRandomSelectedPaver();
-                plain.Draw();
+                ASSERT_NO_FATAL_FAILURE(orders.ExpectTheSameReadings(3));
+                orders.Draw();
             }
         }
-        EXPECT_EQ(quickPlatform.Random.NextSingle(), plainPlatform.Random.NextSingle());
+        EXPECT_EQ(orders.Quick.Random.NextSingle(), orders.PlainPlatform.Random.NextSingle());
+    }
+}
+
+// Lists of three and four sizes, the fill's usual ones, are shuffled and handed over by a way of their
+// own. Drawn over and over, often enough that a value is now and then missing from the first batch of
+// draws, they must read as the plain way finds them and leave the stream where it leaves it, whether
+// the vector unit draws them or plain code does.
+TEST(RandomStream, ShortSizeOrdersReadAsThePlainWayFindsThem)
+{
+    // Squares add one entry and oblongs two: three entries, then four.
+    const std::vector<std::vector<std::pair<int16_t, int16_t>>> lists = {{{300, 300}, {300, 450}},
+                                                                         {{300, 450}, {450, 600}}};
+    for (const bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "plain code" : "vector unit");
+        std::optional<NarrowDrawsForced> forced;
+        if (narrow) {
+            forced.emplace();
+        }
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(seed);
+            SizeOrdersFromOneSeed orders(seed);
+            for (const auto& list : lists) {
+                orders.Problem.NewPaverList();
+                orders.Plain.Clear();
+                for (const auto& [width, height] : list) {
+                    ASSERT_TRUE(orders.Problem.AddNewPaver(width, height, PaverStatusUse));
+                    orders.Plain.Add(width, height);
+                }
+                ASSERT_EQ(orders.Problem.GetNumberOfSelectedPavers(),
+                          static_cast<int16_t>(orders.Plain.Count()));
+                for (int draw = 0; draw < 30; ++draw) {
+                    orders.Draw();
+                    // Every place and one past the end.
+                    ASSERT_NO_FATAL_FAILURE(orders.ExpectTheSameReadings(orders.Plain.Count() + 1));
+                }
+            }
+            EXPECT_EQ(orders.Quick.Random.NextSingle(), orders.PlainPlatform.Random.NextSingle());
+        }
     }
 }
 
