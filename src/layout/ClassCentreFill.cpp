@@ -745,10 +745,11 @@ bool ClassCentreFill::StartOnRows()
 void ClassCentreFill::PlaceOnRows()
 {
     const int32_t number = VerticeList.DrawRandomVerticeNumberOf([this] { return Rows->VertexCount(); });
-    // The sizes' order first: its draws are a long chain of work that the vertex's reading, which
-    // draws nothing, can run beside.
-    CurrentProblem.GotoStartRandomSelectedPaver();
+    // The vertex is read before the sizes' order is drawn, though neither needs the other: the step
+    // measured quicker so, likely as the order's last branch, wrong about three times in ten, no longer
+    // throws the reading away. Working out each size's fit there before the order as well was slower.
     const CentreFillRows::PointVertex vertex = Rows->PointVertexAt(number - 1);
+    CurrentProblem.GotoStartRandomSelectedPaver();
     for (int16_t i = CurrentProblem.NextRandomSelectedIndex(); i != 0;
          i = CurrentProblem.NextRandomSelectedIndex()) {
         if (static_cast<std::size_t>(i) >= RowSizes.size() ||
