@@ -311,7 +311,7 @@ void CentreFillRows::AddFree(Box box)
 
 // Records never overlap, so each of a record's cells, edge cells and corners has its bit to itself:
 // set when it comes and cleared when it goes, by the same toggle.
-void CentreFillRows::Toggle(const Box& box)
+void CentreFillRows::Toggle(Box box)
 {
     ++Toggles;
     // A record changes its rows of points from top to bottom, every row between reading only those,
@@ -347,7 +347,7 @@ void CentreFillRows::Toggle(const Box& box)
 // A record that comes or goes changes cells, edges and corners only on its own rows, and a row of points
 // reads just the rows of cells on either side of it. Between its top and bottom rows only the cells of
 // its sides change, and with them only the against vertices of a record with a corner on either side.
-uint64_t CentreFillRows::RowsAround(const Box& box) const
+uint64_t CentreFillRows::RowsAround(Box box) const
 {
     const std::array<uint64_t, 4>& left = Now.CornerColumns[static_cast<std::size_t>(box.Left)];
     const std::array<uint64_t, 4>& right = Now.CornerColumns[static_cast<std::size_t>(box.Right)];

@@ -142,8 +142,10 @@ private:
     bool Add(const Box& box);
     // By value: the box was most often just worked out, and is read whole.
     void AddFree(Box box);
-    void Toggle(const Box& box);
-    uint64_t RowsAround(const Box& box) const;
+    // By value too: taken by reference, the box AddFree holds in registers was stored for them and
+    // its fields read back from memory, in AddFree as well, around every write to the masks.
+    void Toggle(Box box);
+    uint64_t RowsAround(Box box) const;
     void FindAround(const Box& box);
     void FindInRow(int32_t row);
     void CountChanges(int32_t row, const std::array<uint64_t, 8>& was, const std::array<uint64_t, 8>& v);
