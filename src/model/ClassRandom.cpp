@@ -92,29 +92,31 @@ TESSALY_WIDE_TARGET inline __m512i NextSixteenDraws(__m512i& inputs)
     return _mm512_permutex2var_epi32(EightDraws(low), halves, EightDraws(high));
 }
 
-// DrawInRangeBatched's eight draws in the vector unit: one comparison gives the mask of those in the
-// window, and every draw's value is worked out beside it. The plain batch gathers the comparisons'
-// answers bit by bit and reads the draw taken back from memory, which the value then waits for.
+// DrawInRangeBatched's draws in the vector unit, sixteen at a time: one comparison gives the mask of
+// those in the window, and every draw's value is worked out beside it. A range keeps one draw in five,
+// so eight draws held none about one time in six, and the loop's branch was as often wrong; sixteen
+// hold none about one time in thirty-six, and the eight more are worked out beside the first.
 TESSALY_WIDE_TARGET int16_t DrawInRangeWide(platform::ClockMixedRandomSource& plain,
                                             ClassRandom::DrawWindow window, float scale)
 {
-    const __m512i first = _mm512_set1_epi64(static_cast<int64_t>(window.First));
-    const __m512i width = _mm512_set1_epi64(static_cast<int64_t>(window.PastLast - window.First));
-    const __m256 unit = _mm256_set1_ps(1.0f / 16777216.0f);
-    const __m256 scaled = _mm256_set1_ps(scale);
+    const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
+    const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
+    const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
+    const __m512 scaled = _mm512_set1_ps(scale);
     for (;;) {
-        const __m512i bits = EightDraws(EightMixInputs(plain));
-        const __mmask8 kept = _mm512_cmplt_epu64_mask(_mm512_sub_epi64(bits, first), width);
+        __m512i inputs = EightMixInputs(plain);
+        const __m512i bits = NextSixteenDraws(inputs);
+        const __mmask16 kept = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(bits, first), width);
         if (kept != 0) {
             // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
-            const __m256i values = _mm256_maskz_cvttps_epi32(
-                0xFF, _mm256_mul_ps(_mm256_mul_ps(_mm512_maskz_cvtepu64_ps(0xFF, bits), unit), scaled));
+            const __m512i values = _mm512_maskz_cvttps_epi32(
+                0xFFFF, _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, bits), unit), scaled));
             const auto j = static_cast<uint32_t>(std::countr_zero(static_cast<uint32_t>(kept)));
             plain.Skip(j + 1);
-            return static_cast<int16_t>(_mm256_cvtsi256_si32(
-                _mm256_permutexvar_epi32(_mm256_set1_epi32(static_cast<int32_t>(j)), values)));
+            return static_cast<int16_t>(_mm512_cvtsi512_si32(
+                _mm512_maskz_permutexvar_epi32(0xFFFF, _mm512_set1_epi32(static_cast<int32_t>(j)), values)));
         }
-        plain.Skip(8);
+        plain.Skip(16);
     }
 }
 #endif
@@ -346,6 +348,29 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
     }
 }
 
+// The least bits of each value from 1 to N + 1, one per vector, for the comparisons below.
+template <int N>
+TESSALY_WIDE_TARGET inline __attribute__((always_inline)) void
+LeastBitsOfValues(const ClassRandom::ValueBounds& bounds, __m512i (&least)[N + 1])
+{
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v <= N; ++v) {
+        least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v + 1]));
+    }
+}
+
+// Bit j of reaching[v]: draw j's value is v + 1 or more (its bits at least the least bits of v + 1); a
+// draw past the window reaches N + 1. Sixteen draws at a time, the first at bit `run`.
+template <int N>
+TESSALY_WIDE_TARGET inline __attribute__((always_inline)) void
+MarkReaching(__m512i bits, const __m512i (&least)[N + 1], uint64_t (&reaching)[N + 1], uint32_t run)
+{
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v <= N; ++v) {
+        reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
+    }
+}
+
 // A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
 // once in thirty shuffles of three), and within 32 seven times in ten. The list is then its values in
 // the order they first appear among the draws, and the draws taken are those up to the last first
@@ -360,26 +385,20 @@ FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::Val
                  std::array<int32_t, N>& first)
 {
     constexpr uint32_t Batch = 64;
-    constexpr uint32_t Run = 16;    // draws worked out side by side
-    constexpr uint32_t Enough = 32; // the draws that finish most lists
+    constexpr uint32_t Run = 16; // draws worked out side by side
+    // Asked after 32 draws, the test below went the less usual way three times in ten, and its branch
+    // was as often wrong; after 48, one time in ten, and the third run is worked out beside the first
+    // two for less than those misses cost.
+    constexpr uint32_t Enough = 48; // the draws that finish most lists
     __m512i inputs = EightMixInputs(plain);
     __m512i least[N + 1];
-#pragma GCC unroll 8
-    for (std::size_t v = 0; v <= N; ++v) {
-        least[v] = _mm512_set1_epi32(static_cast<int32_t>(bounds[v + 1]));
-    }
-    // Bit j of reaching[v]: draw j's value is v + 1 or more (its bits at least the least bits of
-    // v + 1); a draw past the window reaches N + 1.
+    LeastBitsOfValues<N>(bounds, least);
     uint64_t reaching[N + 1] = {};
     uint64_t drawn[N] = {};
     bool complete = false;
 #pragma GCC unroll 4
     for (uint32_t run = 0; run < Batch; run += Run) {
-        const __m512i bits = NextSixteenDraws(inputs);
-#pragma GCC unroll 8
-        for (std::size_t v = 0; v <= N; ++v) {
-            reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
-        }
+        MarkReaching<N>(NextSixteenDraws(inputs), least, reaching, run);
         if (run + Run >= Enough) {
             // One test of them all: a value missing is the rare case.
             bool all = true;
@@ -407,6 +426,43 @@ FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::Val
     return true;
 }
 
+// FirstAppearances where some value is missing from the first batch, about once in thirty lists: the
+// draws are looked through a batch at a time from the first again until every value has appeared.
+// The long shuffle, which did this before, went through the kept draws one by one, a branch on each,
+// and wrote them to the list to be read back.
+template <int N>
+TESSALY_WIDE_TARGET __attribute__((noinline)) void
+FirstAppearancesBeyond(platform::ClockMixedRandomSource& plain, const ClassRandom::ValueBounds& bounds,
+                       std::array<int32_t, N>& first)
+{
+    constexpr uint32_t Batch = 64;
+    constexpr uint32_t Run = 16;
+    __m512i inputs = EightMixInputs(plain);
+    __m512i least[N + 1];
+    LeastBitsOfValues<N>(bounds, least);
+    uint32_t missing = (uint32_t{1} << N) - 1; // bit v: value v + 1 has not appeared yet
+    for (int32_t batch = 0; missing != 0; batch += Batch) {
+        uint64_t reaching[N + 1] = {};
+#pragma GCC unroll 4
+        for (uint32_t run = 0; run < Batch; run += Run) {
+            MarkReaching<N>(NextSixteenDraws(inputs), least, reaching, run);
+        }
+#pragma GCC unroll 8
+        for (std::size_t v = 0; v < N; ++v) {
+            const uint64_t drawn = reaching[v] & ~reaching[v + 1];
+            const bool firstHere = (missing >> v & 1) != 0 && drawn != 0;
+            first[v] = firstHere ? batch + std::countr_zero(drawn) : first[v];
+            missing &= firstHere ? ~(uint32_t{1} << v) : ~uint32_t{0};
+        }
+    }
+    int32_t last = 0;
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
+        last = std::max(last, first[v]);
+    }
+    plain.Skip(static_cast<uint32_t>(last) + 1);
+}
+
 // Each value's place: one more than the values that appear before it. The order is as likely one way
 // as another, so "appears before" is taken from the sign of the difference: as a comparison the
 // compiler may make a branch of it, wrong about every other time.
@@ -428,31 +484,30 @@ PlacesOf(const std::array<int32_t, N>& first)
 }
 
 template <int N>
-TESSALY_WIDE_TARGET bool ShuffleShortWide(platform::ClockMixedRandomSource& plain,
+TESSALY_WIDE_TARGET void ShuffleShortWide(platform::ClockMixedRandomSource& plain,
                                           const ClassRandom::ValueBounds& bounds, IndexArray& list)
 {
     std::array<int32_t, N> first{};
     if (!FirstAppearances<N>(plain, bounds, first)) {
-        return false;
+        FirstAppearancesBeyond<N>(plain, bounds, first);
     }
     const std::array<int32_t, N> place = PlacesOf<N>(first);
     for (std::size_t v = 0; v < N; ++v) {
         list[static_cast<std::size_t>(place[v])] = static_cast<int16_t>(v + 1);
     }
-    return true;
 }
 
 // The same list as ShuffleShortWide's, handed over both ways round. The values are put in their
 // places in a register and stored together, not each stored where its place says: a store to a place
 // worked out just before held up every read of the list behind it.
 template <int N>
-TESSALY_WIDE_TARGET bool ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
+TESSALY_WIDE_TARGET void ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
                                                const ClassRandom::ValueBounds& bounds,
                                                ClassRandom::ShortOrder& order)
 {
     std::array<int32_t, N> first{};
     if (!FirstAppearances<N>(plain, bounds, first)) {
-        return false;
+        FirstAppearancesBeyond<N>(plain, bounds, first);
     }
     const std::array<int32_t, N> place = PlacesOf<N>(first);
     // The values at places 1 to ShortList, sixteen bits each, as ValueAt holds them.
@@ -464,7 +519,6 @@ TESSALY_WIDE_TARGET bool ShuffleShortOrderWide(platform::ClockMixedRandomSource&
     }
     static_assert(sizeof(values) == sizeof(int16_t) * ClassRandom::ShortList);
     std::memcpy(&order.ValueAt[1], &values, sizeof(values));
-    return true;
 }
 
 } // namespace
@@ -485,10 +539,10 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     // 16: for three sizes and up it is quicker than the second batch most lists would need.
     if (n <= 2) {
         ShuffleWide<16>(plain, n, window, IndexList);
-    } else if (n == 3 && ShuffleShortWide<3>(plain, ShortListBounds(n), IndexList)) {
-        return;
-    } else if (n == 4 && ShuffleShortWide<4>(plain, ShortListBounds(n), IndexList)) {
-        return;
+    } else if (n == 3) {
+        ShuffleShortWide<3>(plain, ShortListBounds(n), IndexList);
+    } else if (n == 4) {
+        ShuffleShortWide<4>(plain, ShortListBounds(n), IndexList);
     } else {
         ShuffleWide<64>(plain, n, window, IndexList);
     }
@@ -505,16 +559,10 @@ bool ClassRandom::BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& orde
     if (plain == nullptr) {
         return false;
     }
-    if (n == 3 ? ShuffleShortOrderWide<3>(*plain, ShortListBounds(n), order)
-               : ShuffleShortOrderWide<4>(*plain, ShortListBounds(n), order)) {
-        return true;
-    }
-    // A value missing from the batch: the long way, read back both ways round.
-    ShuffleWide<64>(*plain, n, KnownWindow(n), IndexList);
-    for (int16_t i = 1; i <= n; ++i) {
-        const int16_t value = IndexList[static_cast<std::size_t>(i)];
-        order.ValueAt[static_cast<std::size_t>(i)] = value;
-        order.PlaceOf[static_cast<std::size_t>(value)] = i;
+    if (n == 3) {
+        ShuffleShortOrderWide<3>(*plain, ShortListBounds(n), order);
+    } else {
+        ShuffleShortOrderWide<4>(*plain, ShortListBounds(n), order);
     }
     return true;
 }

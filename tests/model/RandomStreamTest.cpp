@@ -497,4 +497,51 @@ TEST(RandomStream, ShortSizeOrdersReadAsThePlainWayFindsThem)
     }
 }
 
+// A list of three or four is drawn from the first appearances of its values among a batch of 64
+// draws; when some value is missing from them the draws are looked through again, a batch at a time.
+// Shuffled often enough that lists needing a second and a third batch both come up, both ways of
+// drawing a short list must match the plain draws, value for value and draw for draw.
+TEST(RandomStream, ShortListsFinishedPastTheFirstBatchMatchThePlainDraws)
+{
+    int pastOneBatch = 0;
+    int pastTwoBatches = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        ThreeStreams streams(seed);
+        PlainRandom plain(streams.PlainCounted);
+        ClassRandom quick(streams.QuickStream);
+        ClassRandom order(streams.GeneralStream);
+        for (int draw = 0; draw < 200; ++draw) {
+            for (const int16_t n : {int16_t{3}, int16_t{4}}) {
+                const int64_t before = streams.PlainCounted.Draws;
+                ASSERT_TRUE(plain.BuildCompleteRandomList(n));
+                const int64_t taken = streams.PlainCounted.Draws - before;
+                pastOneBatch += taken > 64 ? 1 : 0;
+                pastTwoBatches += taken > 128 ? 1 : 0;
+                ASSERT_TRUE(quick.BuildCompleteRandomList(n));
+                ASSERT_EQ(ReadOut(quick), ReadOut(plain)) << "n = " << n;
+                ClassRandom::ShortOrder shortOrder;
+                if (order.BuildShortRandomList(n, shortOrder)) {
+                    plain.GotoFirstRandomIndex();
+                    for (int16_t i = 1; i <= n; ++i) {
+                        const int16_t value = plain.GetNextRandomIndex();
+                        ASSERT_EQ(shortOrder.ValueAt[static_cast<std::size_t>(i)], value) << "n = " << n;
+                        ASSERT_EQ(shortOrder.PlaceOf[static_cast<std::size_t>(value)], i) << "n = " << n;
+                    }
+                } else {
+                    ASSERT_TRUE(order.BuildCompleteRandomList(n));
+                    ASSERT_EQ(ReadOut(order), ReadOut(plain)) << "n = " << n;
+                }
+                ASSERT_EQ(streams.QuickStream.Peek24(0), streams.PlainStream.Peek24(0)) << "n = " << n;
+                ASSERT_EQ(streams.GeneralStream.Peek24(0), streams.PlainStream.Peek24(0)) << "n = " << n;
+            }
+        }
+        streams.ExpectSamePosition();
+    }
+    // Where the vector unit is missing these lists come out of the plain shuffle; the counts hold of
+    // the draws alike.
+    EXPECT_GT(pastOneBatch, 0);
+    EXPECT_GT(pastTwoBatches, 0);
+}
+
 } // namespace
