@@ -362,18 +362,16 @@ void BM_CentreFillIsbrokLongRunStart(benchmark::State& state)
 }
 BENCHMARK(BM_CentreFillIsbrokLongRunStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The same steps timed steadily enough to tell changes of a few per cent apart on a machine whose
-// speed comes and goes. The Run is made a few times, each time stretch by stretch; each stretch takes
-// the same steps every time, and the machine's other work only ever slows one down, so the quickest
-// time of each stretch is kept and those times summed.
-void BM_CentreFillIsbrokSteadiestStart(benchmark::State& state)
+// Runs timed steadily enough to tell changes of a few per cent apart on a machine whose speed comes
+// and goes. The Run is made a few times, each time stretch by stretch; each stretch takes the same
+// steps every time, and the machine's other work only ever slows one down, so the quickest time of
+// each stretch is kept and those times summed.
+void TimeSteadiest(benchmark::State& state, const Design& d, int runs)
 {
-    constexpr int Runs = 5;
-    const Design d{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000};
     for (auto _ : state) {
         std::vector<double> quickest;
         int64_t steps = 0;
-        for (int r = 0; r < Runs; ++r) {
+        for (int r = 0; r < runs; ++r) {
             const Timing run = TimeRun(d, Search::Engine, 1, true);
             steps = run.Steps;
             quickest.resize(std::max(quickest.size(), run.Stretches.size()), run.Seconds);
@@ -391,7 +389,22 @@ void BM_CentreFillIsbrokSteadiestStart(benchmark::State& state)
         state.counters["us_per_step"] = timedSteps > 0 ? seconds * 1e6 / timedSteps : 0.0;
     }
 }
+
+// The first ten million steps of the slowest Run, timed steadily.
+void BM_CentreFillIsbrokSteadiestStart(benchmark::State& state)
+{
+    TimeSteadiest(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 10'000'000}, 5);
+}
 BENCHMARK(BM_CentreFillIsbrokSteadiestStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The whole slowest Run timed steadily, three times over: a few minutes, for comparing builds far
+// apart (its name keeps it out of the filters above). The time counts whole stretches only; the last
+// few thousand steps are left out.
+void BM_CentreFillIsbrokWholeRunSteadily(benchmark::State& state)
+{
+    TimeSteadiest(state, Design{FamilyIsbrok, {1, 2}, 20000, 20000, false, 0}, 3);
+}
+BENCHMARK(BM_CentreFillIsbrokWholeRunSteadily)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The same with the machine's clock stirred into the stream, as the program stirs it: what a step
 // costs the user. The layouts are not those of the fixed clock, but the steps are alike.
