@@ -92,6 +92,36 @@ TESSALY_WIDE_TARGET inline __m512i NextSixteenDraws(__m512i& inputs)
     return _mm512_permutex2var_epi32(EightDraws(low), halves, EightDraws(high));
 }
 
+// Sixteen draws, as NextSixteenDraws gives them, against a range's window: which of them the range
+// keeps, and the value each gives, as GetRnd works it out.
+class SixteenInRange
+{
+public:
+    TESSALY_WIDE_TARGET SixteenInRange(ClassRandom::DrawWindow window, float scale)
+        : First(_mm512_set1_epi32(static_cast<int32_t>(window.First))),
+          Width(_mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First))),
+          Scale(_mm512_set1_ps(scale))
+    {
+    }
+    TESSALY_WIDE_TARGET __mmask16 Kept(__m512i bits) const
+    {
+        return _mm512_cmplt_epu32_mask(_mm512_sub_epi32(bits, First), Width);
+    }
+    // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats. The
+    // zero-masked forms: the plain ones start from an undefined vector, which some compilers warn of.
+    TESSALY_WIDE_TARGET __m512i Values(__m512i bits) const
+    {
+        const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
+        return _mm512_maskz_cvttps_epi32(
+            0xFFFF, _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, bits), unit), Scale));
+    }
+
+private:
+    __m512i First;
+    __m512i Width;
+    __m512 Scale;
+};
+
 // DrawInRangeBatched's draws in the vector unit, sixteen at a time: one comparison gives the mask of
 // those in the window, and every draw's value is worked out beside it. A range keeps one draw in five,
 // so eight draws held none about one time in six, and the loop's branch was as often wrong; sixteen
@@ -99,18 +129,13 @@ TESSALY_WIDE_TARGET inline __m512i NextSixteenDraws(__m512i& inputs)
 TESSALY_WIDE_TARGET int16_t DrawInRangeWide(platform::ClockMixedRandomSource& plain,
                                             ClassRandom::DrawWindow window, float scale)
 {
-    const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
-    const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
-    const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
-    const __m512 scaled = _mm512_set1_ps(scale);
+    const SixteenInRange range(window, scale);
     for (;;) {
         __m512i inputs = EightMixInputs(plain);
         const __m512i bits = NextSixteenDraws(inputs);
-        const __mmask16 kept = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(bits, first), width);
+        const __mmask16 kept = range.Kept(bits);
         if (kept != 0) {
-            // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
-            const __m512i values = _mm512_maskz_cvttps_epi32(
-                0xFFFF, _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, bits), unit), scaled));
+            const __m512i values = range.Values(bits);
             const auto j = static_cast<uint32_t>(std::countr_zero(static_cast<uint32_t>(kept)));
             plain.Skip(j + 1);
             return static_cast<int16_t>(_mm512_cvtsi512_si32(
@@ -307,11 +332,7 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
 {
     static_assert(Batch % 16 == 0 && Batch <= 64, "whole vectors, and no more draws than keptMask has bits");
     alignas(64) std::array<int32_t, Batch> values{}; // every draw's value, kept or not
-    const __m512i first = _mm512_set1_epi32(static_cast<int32_t>(window.First));
-    const __m512i width = _mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First));
-    // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats.
-    const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
-    const __m512 scale = _mm512_set1_ps(static_cast<float>(5 * n));
+    const SixteenInRange range(window, static_cast<float>(5 * n));
     uint32_t placed = 0;
     int32_t i = 1;
     while (i <= n) {
@@ -319,13 +340,8 @@ TESSALY_WIDE_TARGET void ShuffleWide(platform::ClockMixedRandomSource& plain, in
         uint64_t keptMask = 0; // bit j: draw j of the batch is in the window
         for (uint32_t half = 0; half < Batch; half += 16) {
             const __m512i b = NextSixteenDraws(inputs);
-            const __mmask16 in = _mm512_cmplt_epu32_mask(_mm512_sub_epi32(b, first), width);
-            // The zero-masked forms: the plain ones start from an undefined vector, which some
-            // compilers warn of.
-            const __m512 product =
-                _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, b), unit), scale);
-            _mm512_store_si512(values.data() + half, _mm512_maskz_cvttps_epi32(0xFFFF, product));
-            keptMask |= static_cast<uint64_t>(in) << half;
+            _mm512_store_si512(values.data() + half, range.Values(b));
+            keptMask |= static_cast<uint64_t>(range.Kept(b)) << half;
         }
         // The kept draws in order, each read where it was worked out.
         uint32_t taken = Batch;
@@ -369,6 +385,19 @@ MarkReaching(__m512i bits, const __m512i (&least)[N + 1], uint64_t (&reaching)[N
     for (std::size_t v = 0; v <= N; ++v) {
         reaching[v] |= static_cast<uint64_t>(_mm512_cmpge_epu32_mask(bits, least[v])) << run;
     }
+}
+
+// Takes the draws up to the last value's first appearance, the one that completed the list.
+template <int N>
+TESSALY_WIDE_TARGET inline __attribute__((always_inline)) void
+TakeThroughLastAppearance(platform::ClockMixedRandomSource& plain, const std::array<int32_t, N>& first)
+{
+    int32_t last = 0;
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
+        last = std::max(last, first[v]);
+    }
+    plain.Skip(static_cast<uint32_t>(last) + 1);
 }
 
 // A list of a few sizes is finished within 64 draws nearly always (a value is missing from them about
@@ -416,13 +445,11 @@ FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::Val
     if (!complete) {
         return false;
     }
-    int32_t last = 0;
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < N; ++v) {
         first[v] = std::countr_zero(drawn[v]);
-        last = std::max(last, first[v]);
     }
-    plain.Skip(static_cast<uint32_t>(last) + 1);
+    TakeThroughLastAppearance<N>(plain, first);
     return true;
 }
 
@@ -455,12 +482,7 @@ FirstAppearancesBeyond(platform::ClockMixedRandomSource& plain, const ClassRando
             missing &= firstHere ? ~(uint32_t{1} << v) : ~uint32_t{0};
         }
     }
-    int32_t last = 0;
-#pragma GCC unroll 8
-    for (std::size_t v = 0; v < N; ++v) {
-        last = std::max(last, first[v]);
-    }
-    plain.Skip(static_cast<uint32_t>(last) + 1);
+    TakeThroughLastAppearance<N>(plain, first);
 }
 
 // Each value's place: one more than the values that appear before it. The order is as likely one way
@@ -483,23 +505,9 @@ PlacesOf(const std::array<int32_t, N>& first)
     return place;
 }
 
-template <int N>
-TESSALY_WIDE_TARGET void ShuffleShortWide(platform::ClockMixedRandomSource& plain,
-                                          const ClassRandom::ValueBounds& bounds, IndexArray& list)
-{
-    std::array<int32_t, N> first{};
-    if (!FirstAppearances<N>(plain, bounds, first)) {
-        FirstAppearancesBeyond<N>(plain, bounds, first);
-    }
-    const std::array<int32_t, N> place = PlacesOf<N>(first);
-    for (std::size_t v = 0; v < N; ++v) {
-        list[static_cast<std::size_t>(place[v])] = static_cast<int16_t>(v + 1);
-    }
-}
-
-// The same list as ShuffleShortWide's, handed over both ways round. The values are put in their
-// places in a register and stored together, not each stored where its place says: a store to a place
-// worked out just before held up every read of the list behind it.
+// A short list drawn from the first appearances of its values, handed over both ways round. The
+// values are put in their places in a register and stored together, not each stored where its place
+// says: a store to a place worked out just before held up every read of the list behind it.
 template <int N>
 TESSALY_WIDE_TARGET void ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
                                                const ClassRandom::ValueBounds& bounds,
@@ -521,6 +529,17 @@ TESSALY_WIDE_TARGET void ShuffleShortOrderWide(platform::ClockMixedRandomSource&
     std::memcpy(&order.ValueAt[1], &values, sizeof(values));
 }
 
+// A list of three or four.
+TESSALY_WIDE_TARGET void ShuffleShort(platform::ClockMixedRandomSource& plain, int16_t n,
+                                      const ClassRandom::ValueBounds& bounds, ClassRandom::ShortOrder& order)
+{
+    if (n == 3) {
+        ShuffleShortOrderWide<3>(plain, bounds, order);
+    } else {
+        ShuffleShortOrderWide<4>(plain, bounds, order);
+    }
+}
+
 } // namespace
 
 // Asked while the program starts; HasBitInstructions has the run-time library look at the processor
@@ -539,10 +558,10 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     // 16: for three sizes and up it is quicker than the second batch most lists would need.
     if (n <= 2) {
         ShuffleWide<16>(plain, n, window, IndexList);
-    } else if (n == 3) {
-        ShuffleShortWide<3>(plain, ShortListBounds(n), IndexList);
-    } else if (n == 4) {
-        ShuffleShortWide<4>(plain, ShortListBounds(n), IndexList);
+    } else if (n <= ShortList) {
+        ShortOrder order;
+        ShuffleShort(plain, n, ShortListBounds(n), order);
+        std::copy_n(order.ValueAt.begin() + 1, n, IndexList.begin() + 1);
     } else {
         ShuffleWide<64>(plain, n, window, IndexList);
     }
@@ -559,11 +578,7 @@ bool ClassRandom::BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& orde
     if (plain == nullptr) {
         return false;
     }
-    if (n == 3) {
-        ShuffleShortOrderWide<3>(*plain, ShortListBounds(n), order);
-    } else {
-        ShuffleShortOrderWide<4>(*plain, ShortListBounds(n), order);
-    }
+    ShuffleShort(*plain, n, ShortListBounds(n), order);
     return true;
 }
 

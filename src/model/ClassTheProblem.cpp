@@ -188,25 +188,22 @@ void ClassTheProblem::GotoStartRandomSelectedPaver()
     const int16_t n = GetNumberOfSelectedPavers();
     ClassRandom random(ThePlatform.Random);
     ClassRandom::ShortOrder order;
+    RandomSelectedByOrder.fill(0);
     if (random.BuildShortRandomList(n, order)) {
         // The same places as the loop below finds for a list of distinct values, without the loop.
-        RandomSelectedByOrder.fill(0);
         for (int16_t i = 1; i <= n; ++i) {
             SelectedList[static_cast<std::size_t>(i)].RandomOrder =
                 order.ValueAt[static_cast<std::size_t>(i)];
             RandomSelectedByOrder[static_cast<std::size_t>(i)] = order.PlaceOf[static_cast<std::size_t>(i)];
         }
-        RandomSelectedByOrderInUse = true;
-        RandomReadIndex = 1;
-        return;
-    }
-    random.BuildCompleteRandomList(n);
-    RandomSelectedByOrder.fill(0);
-    for (int16_t i = 1; i <= n; ++i) {
-        const int16_t order = random.GetNextRandomIndex();
-        SelectedList[static_cast<std::size_t>(i)].RandomOrder = order;
-        if (order >= 1 && order <= n && RandomSelectedByOrder[static_cast<std::size_t>(order)] == 0) {
-            RandomSelectedByOrder[static_cast<std::size_t>(order)] = i;
+    } else {
+        random.BuildCompleteRandomList(n);
+        for (int16_t i = 1; i <= n; ++i) {
+            const int16_t value = random.GetNextRandomIndex();
+            SelectedList[static_cast<std::size_t>(i)].RandomOrder = value;
+            if (value >= 1 && value <= n && RandomSelectedByOrder[static_cast<std::size_t>(value)] == 0) {
+                RandomSelectedByOrder[static_cast<std::size_t>(value)] = i;
+            }
         }
     }
     RandomSelectedByOrderInUse = true;
