@@ -14,4 +14,15 @@ bool HasBitInstructions()
 #endif
 }
 
+bool HasVectorInstructions()
+{
+#if TESSALY_X86_64
+    // The run-time library's answer for AVX2 also asks whether the system saves the vector registers.
+    static const bool has = HasBitInstructions() && __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 } // namespace common

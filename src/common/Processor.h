@@ -13,5 +13,8 @@ namespace common {
 // Whether the processor has the population count and the two sets of bit instructions (BMI1, BMI2);
 // false where the build cannot ask. Safe to call while the program starts.
 bool HasBitInstructions();
+// Whether it has the 256-bit vector unit (AVX2), with the system saving its registers, besides the
+// bit instructions; false where the build cannot ask.
+bool HasVectorInstructions();
 
 } // namespace common

@@ -83,7 +83,7 @@ public:
     // and whether it fits there. The types are 1 to 8; a vertex of another type fits nothing.
     Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
     // A record placed in a box FitAt found free, where the list gets it in patch units.
-    void PlaceFree(Box box) { AddFree(box); }
+    void PlaceFree(Box box);
     int64_t XOf(int32_t column) const { return OriginX + int64_t{column} * Step; }
     int64_t YOf(int32_t row) const { return OriginY + int64_t{row} * Step; }
     // Builds the list into an empty one.
@@ -91,6 +91,10 @@ public:
     // Whether a box of positive size shares area with a record; none when the box is not made of
     // whole cells or reaches past the lattice without a clash, as a paver the masks cannot hold.
     std::optional<bool> Clash(int32_t X, int32_t Y, int32_t W, int32_t H) const;
+
+    // Rows laid out from now on work on the masks with code for any 64-bit processor, even where a
+    // quicker build suits the processor, so that tests can hold that code to the same answers.
+    static void ForcePlainCode(bool forced) { PlainCodeForced = forced; }
 
 private:
     static constexpr int32_t MaxLines = 63; // cells each way, so that a word holds a row of points
@@ -140,24 +144,42 @@ private:
     bool WithinLattice(const Box& box) const;
     Fit FitOf(const Box& box, bool free) const;
     bool Add(const Box& box);
+
+    // The work on the masks, built twice: Wide for processors with the 256-bit vector unit and the bit
+    // instructions, which shift, count and compare the masks in fewer steps; the other for any 64-bit
+    // processor. The public members above hand each call to the one chosen when the rows are laid out.
+    template <bool Wide> bool TakingBackTo(std::size_t count);
+    template <bool Wide> void StartFromFrame();
+    template <bool Wide> bool AnyVertex() const;
+    template <bool Wide> int32_t VertexCount();
+    template <bool Wide> bool AnyDeadVertex();
+    template <bool Wide> std::size_t DeadEndRead();
+    template <bool Wide> PointVertex PointVertexAt(int32_t index);
+    template <bool Wide> Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
+    template <bool Wide> void EmitAll(ClassVertice& vertices);
     // By value: the box was most often just worked out, and is read whole.
-    void AddFree(Box box);
+    template <bool Wide> void AddFree(Box box);
     // By value too: taken by reference, the box AddFree holds in registers was stored for them and
     // its fields read back from memory, in AddFree as well, around every write to the masks.
-    void Toggle(Box box);
-    uint64_t RowsAround(Box box) const;
-    void FindAround(const Box& box);
-    void FindInRow(int32_t row);
+    template <bool Wide> void Toggle(Box box);
+    template <bool Wide> uint64_t RowsAround(Box box) const;
+    template <bool Wide> void FindAround(const Box& box);
+    template <bool Wide> void FindInRow(int32_t row);
+    template <bool Wide>
     void CountChanges(int32_t row, const std::array<uint64_t, 8>& was, const std::array<uint64_t, 8>& v);
+    template <bool Wide>
     static void VerticesOfRow(const Row& above, const Row& here, std::array<uint64_t, 8>& v);
-    void Commit();
-    bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
+    template <bool Wide> void Commit();
+    template <bool Wide> bool IsDeadAt(int32_t column, int32_t row, uint32_t quadrant) const;
+    template <bool Wide> bool AnyDeadVertexNear(const Box* added) const;
+    template <bool Wide, class Visit> bool ForEachVertex(Visit visit) const;
+    template <bool Wide> PointVertex VertexOf(std::size_t scanner, std::size_t key) const;
     // The occupied cells of lattice row 0; rows reach Margin past the lattice either way.
     uint64_t* Taken() { return Now.Occupied.data() + Margin; }
     const uint64_t* Taken() const { return Now.Occupied.data() + Margin; }
-    bool AnyDeadVertexNear(const Box* added) const;
-    template <class Visit> bool ForEachVertex(Visit visit) const;
-    PointVertex VertexOf(std::size_t scanner, std::size_t key) const;
+
+    static bool PlainCodeForced;
+    bool WideBuild = false; // the masks are worked on by the Wide build
 
     int64_t OriginX = 0;
     int64_t OriginY = 0;
@@ -193,15 +215,12 @@ private:
     // The last record's vertex masks are written, but what they changed is counted only when a count
     // or the list is asked for: a record that makes a dead end is taken back before then, and taking
     // it back just puts the rows' masks back.
-    struct PendingRow
-    {
-        int32_t Row;
-        std::array<uint64_t, 8> Was;
-    };
-    std::vector<PendingRow> Pending;
     bool Uncounted = false;
-    uint64_t PendingRows = 0; // one bit per row in Pending
-    PaverList FrameList;      // the records the list starts from
+    uint64_t PendingRows = 0; // one bit per row whose masks the last record changed
+    // Per row of PendingRows, its vertex masks before. Kept by row rather than in a list grown row by
+    // row: with two builds placing, the compiler no longer took the list's growing code into either.
+    std::array<std::array<uint64_t, 8>, MaxLines + 1> PendingWas{};
+    PaverList FrameList; // the records the list starts from
     Answer FrameAnswer = Answer::Unknown;
     std::vector<Answer> Answers; // per length of the list from the frame on, the dead-end answer
     // Per RecordCorner, per point (row * 64 + column): the record with that corner there. Never

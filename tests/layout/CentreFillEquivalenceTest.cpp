@@ -8,6 +8,7 @@
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
 #include "support/CentreFillWorld.h"
+#include "support/RowsPlainCode.h"
 
 #include <gtest/gtest.h>
 
@@ -192,20 +193,24 @@ void ExpectSameTrace(const std::vector<Step>& literal, const std::vector<Step>& 
 
 TEST(CentreFillEquivalenceTest, RunsOfEveryFamilyTakeTheSameStepsToTheSameLayout)
 {
-    int finished = 0;
-    for (const Design& d : MakeDesigns()) {
-        SCOPED_TRACE(::testing::Message() << d);
-        const RunOutcome literal = RunDesign(d, &FillWorld::MakeLiteralEngine);
-        const RunOutcome fast = RunDesign(d, &FillWorld::MakeEngine);
-        ASSERT_FALSE(literal.Layout.empty());
-        EXPECT_EQ(fast.Result, literal.Result);
-        EXPECT_EQ(fast.Steps, literal.Steps);
-        EXPECT_EQ(fast.Layout, literal.Layout);
-        if (literal.Result == RunFillResult::Completed) {
-            ++finished;
+    for (const bool plainForced : RowsBuilds) {
+        SCOPED_TRACE(RowsBuildName(plainForced));
+        const RowsPlainCode code(plainForced);
+        int finished = 0;
+        for (const Design& d : MakeDesigns()) {
+            SCOPED_TRACE(::testing::Message() << d);
+            const RunOutcome literal = RunDesign(d, &FillWorld::MakeLiteralEngine);
+            const RunOutcome fast = RunDesign(d, &FillWorld::MakeEngine);
+            ASSERT_FALSE(literal.Layout.empty());
+            EXPECT_EQ(fast.Result, literal.Result);
+            EXPECT_EQ(fast.Steps, literal.Steps);
+            EXPECT_EQ(fast.Layout, literal.Layout);
+            if (literal.Result == RunFillResult::Completed) {
+                ++finished;
+            }
         }
+        EXPECT_GE(finished, 80);
     }
-    EXPECT_GE(finished, 80);
 }
 
 TEST(CentreFillEquivalenceTest, RunsAgreeOnTheVertexListAndThePatchAfterEveryStep)

@@ -9,6 +9,7 @@
 #include "layout/ClassVertice.h"
 #include "model/PaverRecord.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/RowsPlainCode.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +220,13 @@ TEST(CentreFillRowsTest, RandomWalksAnswerAsTheLatticeIndex)
          {{400, 100}, {100, 400}, {300, 300}},
          {100, 100}},
     };
-    for (const Case& c : cases) {
-        RunWalks(c);
+    // Both builds of the masks' work must answer alike.
+    for (const bool plainForced : RowsBuilds) {
+        SCOPED_TRACE(RowsBuildName(plainForced));
+        const RowsPlainCode code(plainForced);
+        for (const Case& c : cases) {
+            RunWalks(c);
+        }
     }
 }
 
