@@ -129,7 +129,16 @@ struct VerticesToTest
     // one word of columns and rows can make them without ClippedWordMask's tests.
     template <class Span>
     static VerticesToTest NearBy(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach,
-                                 Span span);
+                                 Span span)
+    {
+        return NearBy(left, right, top, bottom, reach, span, span, span);
+    }
+    // The same, with a way to make each kind of range: `before` the ranges that start up to `reach`
+    // before the record, `past` those that end up to `reach` past it, and `within` the record's own.
+    // Within one word, each needs clipping at one end at most.
+    template <class Before, class Past, class Within>
+    static VerticesToTest NearBy(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach,
+                                 Before before, Past past, Within within);
     uint64_t Rows() const { return DownRows | UpRows | RecordRows; }
     uint64_t AnyColumn() const { return Columns[0] | Columns[1] | NewColumns; }
     // Per quadrant, as IsDeadAtPoint numbers them, the vertices of a row of points (by type, from 1) to
@@ -142,17 +151,17 @@ inline VerticesToTest VerticesToTest::All()
     return VerticesToTest{{~uint64_t{0}, ~uint64_t{0}}, ~uint64_t{0}, ~uint64_t{0}, 0, 0};
 }
 
-template <class Span>
+template <class Before, class Past, class Within>
 VerticesToTest VerticesToTest::NearBy(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t reach,
-                                      Span span)
+                                      Before before, Past past, Within within)
 {
     // A vertex opening rightwards reaches the record from columns left - reach + 1 to right - 1, one
     // opening leftwards from left + 1 to right + reach - 1; likewise down the page.
-    return VerticesToTest{{span(left - reach + 1, right - 1), span(left + 1, right + reach - 1)},
-                          span(top - reach + 1, bottom - 1),
-                          span(top + 1, bottom + reach - 1),
-                          span(top, bottom),
-                          span(left, right)};
+    return VerticesToTest{{before(left - reach + 1, right - 1), past(left + 1, right + reach - 1)},
+                          before(top - reach + 1, bottom - 1),
+                          past(top + 1, bottom + reach - 1),
+                          within(top, bottom),
+                          within(left, right)};
 }
 
 inline VerticesToTest VerticesToTest::Near(int32_t left, int32_t right, int32_t top, int32_t bottom,

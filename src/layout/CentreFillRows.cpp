@@ -106,6 +106,24 @@ uint64_t SpanMask(int32_t first, int32_t last)
     return (~uint64_t{0} >> (63 - std::min(last, 63))) & ~LowBits(std::max(first, 0));
 }
 
+// The same, for ranges known to need clipping at one end at most: `first` may lie before the word
+// (SpanBefore), `last` past it (SpanPast), or neither (SpanWithin). The dead-end test makes six per
+// record added, before it can look at any row.
+uint64_t SpanWithin(int32_t first, int32_t last)
+{
+    return (~uint64_t{0} >> (63 - last)) & (~uint64_t{0} << first);
+}
+
+uint64_t SpanBefore(int32_t first, int32_t last)
+{
+    return SpanWithin(std::max(first, 0), last);
+}
+
+uint64_t SpanPast(int32_t first, int32_t last)
+{
+    return SpanWithin(first, std::min(last, 63));
+}
+
 // Whether the cells of a row of cells `taken` from column left to left + across - 1 are free, those
 // past the lattice's sides being free; across is at most 63.
 bool ColumnsFree(uint64_t taken, int32_t left, int32_t across)
