@@ -98,22 +98,23 @@ uint64_t LowBits(int32_t n)
     return (uint64_t{1} << n) - 1;
 }
 
-// Bits first to last of a word, for last from 0 and first up to 63, either end past the word clipped
-// to it. A record's box lies within the lattice, so its ranges and its reach meet these bounds and
-// need no branch, where ClippedWordMask takes any range.
-uint64_t SpanMask(int32_t first, int32_t last)
-{
-    return (~uint64_t{0} >> (63 - std::min(last, 63))) & ~LowBits(std::max(first, 0));
-}
-
-// The same, for ranges known to need clipping at one end at most: `first` may lie before the word
-// (SpanBefore), `last` past it (SpanPast), or neither (SpanWithin). The dead-end test makes six per
-// record added, before it can look at any row.
+// Bits first to last of a word, both within it; none when first lies past last.
 uint64_t SpanWithin(int32_t first, int32_t last)
 {
     return (~uint64_t{0} >> (63 - last)) & (~uint64_t{0} << first);
 }
 
+// The same, for last from 0 and first up to 63, either end past the word clipped to it. A record's box
+// lies within the lattice, so its ranges and its reach meet these bounds and need no branch, where
+// ClippedWordMask takes any range.
+uint64_t SpanMask(int32_t first, int32_t last)
+{
+    return SpanWithin(std::max(first, 0), std::min(last, 63));
+}
+
+// The same, for ranges known to need clipping at one end at most: `first` may lie before the word
+// (SpanBefore) or `last` past it (SpanPast). The dead-end test makes six ranges per record added,
+// before it can look at any row.
 uint64_t SpanBefore(int32_t first, int32_t last)
 {
     return SpanWithin(std::max(first, 0), last);
