@@ -744,7 +744,12 @@ bool ClassCentreFill::StartOnRows()
 // out on the lattice without going to the patch's units and back for every size tried.
 void ClassCentreFill::PlaceOnRows()
 {
-    const int32_t number = VerticeList.DrawRandomVerticeNumberOf([this] { return Rows->VertexCount(); });
+    const int32_t number = VerticeList.DrawRandomVerticeNumberOf([this] {
+        const int32_t count = Rows->VertexCount();
+        // The live list's reading, left for here by IsDeadEndOnLattice.
+        PendingVerticesRead = static_cast<std::size_t>(count);
+        return count;
+    });
     // The vertex is read before the sizes' order is drawn, though neither needs the other: the step
     // measured quicker so, likely as the order's last branch, wrong about three times in ten, no longer
     // throws the reading away. Working out each size's fit there before the order as well was slower.
@@ -826,6 +831,13 @@ bool ClassCentreFill::FindVerticesForSearch(bool& onLattice)
         PendingDeadEndSize.reset();
         return Rows->AnyVertex();
     }
+    return FindVerticesOffRows(onLattice);
+}
+
+// The scan where the row masks do not follow the list: apart, so that the row masks' part is small enough
+// to be built into the search's loop.
+bool ClassCentreFill::FindVerticesOffRows(bool& onLattice)
+{
     onLattice = OwnScanners() && Lattice->Ready(Pavers);
     SearchVertexCount =
         onLattice ? Lattice->CountVertices(GetPatchWidth(), GetPatchHeight()) : FindVertices();
@@ -848,10 +860,13 @@ bool ClassCentreFill::IsDeadEndOnLattice()
     PendingDeadEndSize.reset();
     if (dead) {
         PendingDeadEndSize = std::pair<int16_t, int16_t>{width, height};
-    } else {
+    } else if (!SearchOnRows || !VerticesPending) {
         PendingVerticesRead =
             static_cast<std::size_t>(SearchOnRows ? Rows->VertexCount() : Lattice->VertexCount());
     }
+    // Otherwise the step goes on to PlaceOnRows, which counts the very list tested (nothing changes or
+    // reads it between) and notes the count there: counted here, the last record's changes were
+    // counted before the clock was stirred rather than beside it.
     if (!VerticesPending) {
         BuildPendingVerticesRead();
         VerticeList.GotoAfterVertices(PendingVerticesRead);

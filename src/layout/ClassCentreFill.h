@@ -140,7 +140,10 @@ private:
     bool GetPerimeterPaverSize(int16_t& Width, int16_t& Height) const;
     bool Append(const CentreFillPaverRecord& record);
     void Keep(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState, int32_t DeleState);
-    bool SavePaverUndoSnapshot();
+    // SavePaverUndoSnapshot, FindVerticesForSearch and IsDeadEndOnLattice are a step's own bookkeeping,
+    // called at every step from this class's file alone: defined there, inline, the step spares their
+    // calls.
+    inline bool SavePaverUndoSnapshot();
     bool RestorePaverUndoSnapshot();
     bool HasPaverUndoSnapshot() const;
     void KeepPaverUndoSnapshotApart();
@@ -159,10 +162,11 @@ private:
     bool StartOnRows();
     void PlaceOnRows();
     void PlaceAtRandomVertex(bool fromLattice);
-    bool FindVerticesForSearch(bool& onLattice);
+    inline bool FindVerticesForSearch(bool& onLattice);
+    bool FindVerticesOffRows(bool& onLattice);
     bool OwnScanners();
     void StartLatticeFromFrame();
-    bool IsDeadEndOnLattice();
+    inline bool IsDeadEndOnLattice();
     void BuildPendingVertices();
     void BuildPendingVerticesRead();
     bool VerticesAreTheLattices() const;
