@@ -100,26 +100,27 @@ public:
     TESSALY_WIDE_TARGET SixteenInRange(ClassRandom::DrawWindow window, float scale)
         : First(_mm512_set1_epi32(static_cast<int32_t>(window.First))),
           Width(_mm512_set1_epi32(static_cast<int32_t>(window.PastLast - window.First))),
-          Scale(_mm512_set1_ps(scale))
+          Scale(_mm512_set1_ps(scale * (1.0f / 16777216.0f)))
     {
     }
     TESSALY_WIDE_TARGET __mmask16 Kept(__m512i bits) const
     {
         return _mm512_cmplt_epu32_mask(_mm512_sub_epi32(bits, First), Width);
     }
-    // SingleOf's scaling by 2^-24 is exact, so doing it in the vector unit gives the same floats. The
-    // zero-masked forms: the plain ones start from an undefined vector, which some compilers warn of.
+    // SingleOf's scaling by 2^-24 is exact, and so is the scale's (a power of two, every value far
+    // from the ends of the floats), so one product of the bits by the scale over 2^24, rounded once,
+    // is the very float GetRnd forms with two: a multiplication fewer between a draw and its value.
+    // The zero-masked forms: the plain ones start from an undefined vector, which some compilers warn of.
     TESSALY_WIDE_TARGET __m512i Values(__m512i bits) const
     {
-        const __m512 unit = _mm512_set1_ps(1.0f / 16777216.0f);
-        return _mm512_maskz_cvttps_epi32(
-            0xFFFF, _mm512_mul_ps(_mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, bits), unit), Scale));
+        return _mm512_maskz_cvttps_epi32(0xFFFF,
+                                         _mm512_mul_ps(_mm512_maskz_cvtepi32_ps(0xFFFF, bits), Scale));
     }
 
 private:
     __m512i First;
     __m512i Width;
-    __m512 Scale;
+    __m512 Scale; // the range's scale over 2^24
 };
 
 // DrawInRangeBatched's draws in the vector unit, sixteen at a time: one comparison gives the mask of
