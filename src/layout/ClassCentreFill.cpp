@@ -754,9 +754,9 @@ void ClassCentreFill::PlaceOnRows()
     // measured quicker so, likely as the order's last branch, wrong about three times in ten, no longer
     // throws the reading away. Working out each size's fit there before the order as well was slower.
     const CentreFillRows::PointVertex vertex = Rows->PointVertexAt(number - 1);
-    CurrentProblem.GotoStartRandomSelectedPaver();
-    for (int16_t i = CurrentProblem.NextRandomSelectedIndex(); i != 0;
-         i = CurrentProblem.NextRandomSelectedIndex()) {
+    uint64_t ahead = CurrentProblem.GotoStartRandomSelectedPaverAhead();
+    for (int16_t i = CurrentProblem.NextRandomSelectedIndex(ahead); i != 0;
+         i = CurrentProblem.NextRandomSelectedIndex(ahead)) {
         if (static_cast<std::size_t>(i) >= RowSizes.size() ||
             !RowSizes[static_cast<std::size_t>(i)].Placeable) {
             continue;

@@ -506,13 +506,14 @@ PlacesOf(const std::array<int32_t, N>& first)
     return place;
 }
 
-// A short list drawn from the first appearances of its values, handed over both ways round. The
-// values are put in their places in a register and stored together, not each stored where its place
-// says: a store to a place worked out just before held up every read of the list behind it.
+// A short list drawn from the first appearances of its values, handed over both ways round, and its
+// places answered as BuildShortRandomList answers them. The values are put in their places in a
+// register and stored together, not each stored where its place says: a store to a place worked out
+// just before held up every read of the list behind it.
 template <int N>
-TESSALY_WIDE_TARGET void ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
-                                               const ClassRandom::ValueBounds& bounds,
-                                               ClassRandom::ShortOrder& order)
+TESSALY_WIDE_TARGET uint64_t ShuffleShortOrderWide(platform::ClockMixedRandomSource& plain,
+                                                   const ClassRandom::ValueBounds& bounds,
+                                                   ClassRandom::ShortOrder& order)
 {
     std::array<int32_t, N> first{};
     if (!FirstAppearances<N>(plain, bounds, first)) {
@@ -521,24 +522,27 @@ TESSALY_WIDE_TARGET void ShuffleShortOrderWide(platform::ClockMixedRandomSource&
     const std::array<int32_t, N> place = PlacesOf<N>(first);
     // The values at places 1 to ShortList, sixteen bits each, as ValueAt holds them.
     uint64_t values = 0;
+    uint64_t places = 0;
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < N; ++v) {
         values |= uint64_t{v + 1} << (16 * static_cast<uint32_t>(place[v] - 1));
+        places |= static_cast<uint64_t>(place[v]) << (16 * v);
         order.PlaceOf[v + 1] = static_cast<int16_t>(place[v]);
     }
     static_assert(sizeof(values) == sizeof(int16_t) * ClassRandom::ShortList);
     std::memcpy(&order.ValueAt[1], &values, sizeof(values));
+    return places;
 }
 
 // A list of three or four.
-TESSALY_WIDE_TARGET void ShuffleShort(platform::ClockMixedRandomSource& plain, int16_t n,
-                                      const ClassRandom::ValueBounds& bounds, ClassRandom::ShortOrder& order)
+TESSALY_WIDE_TARGET uint64_t ShuffleShort(platform::ClockMixedRandomSource& plain, int16_t n,
+                                          const ClassRandom::ValueBounds& bounds,
+                                          ClassRandom::ShortOrder& order)
 {
     if (n == 3) {
-        ShuffleShortOrderWide<3>(plain, bounds, order);
-    } else {
-        ShuffleShortOrderWide<4>(plain, bounds, order);
+        return ShuffleShortOrderWide<3>(plain, bounds, order);
     }
+    return ShuffleShortOrderWide<4>(plain, bounds, order);
 }
 
 } // namespace
@@ -568,19 +572,18 @@ void ClassRandom::FillFromPlainStreamWide(platform::ClockMixedRandomSource& plai
     }
 }
 
-bool ClassRandom::BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order)
+uint64_t ClassRandom::BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order)
 {
     const int16_t n = MaxIndexFromOne;
     // A list of one or two takes a batch of sixteen draws or two, little work the ordinary way.
     if ((n != 3 && n != 4) || !WideDrawsInUse()) {
-        return false;
+        return 0;
     }
     platform::ClockMixedRandomSource* plain = Source.PlainStream();
     if (plain == nullptr) {
-        return false;
+        return 0;
     }
-    ShuffleShort(*plain, n, ShortListBounds(n), order);
-    return true;
+    return ShuffleShort(*plain, n, ShortListBounds(n), order);
 }
 
 const std::array<ClassRandom::ValueBounds, ClassRandom::ShortList + 1> ClassRandom::ShortBounds = [] {
@@ -596,9 +599,9 @@ const std::array<ClassRandom::ValueBounds, ClassRandom::ShortList + 1> ClassRand
 
 #else
 
-bool ClassRandom::BuildShortRandomList(int16_t, ShortOrder&)
+uint64_t ClassRandom::BuildShortRandomList(int16_t, ShortOrder&)
 {
-    return false;
+    return 0;
 }
 
 #endif

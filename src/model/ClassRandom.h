@@ -63,9 +63,11 @@ public:
     };
     // Every step of the fill shuffles a few sizes and reads them by place; handed over both ways,
     // the places need no pass through the list, and the reading waits on the draws by fewer steps.
-    // False, with nothing drawn, where the list is drawn only through BuildCompleteRandomList; a
-    // list drawn here is not read by GetNextRandomIndex.
-    bool BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order);
+    // Answers the places again, PlaceOf[v] in the sixteen bits from bit 16 * (v - 1), for a caller
+    // that reads them at once, without waiting on their round trip through memory; 0, with nothing
+    // drawn, where the list is drawn only through BuildCompleteRandomList. A list drawn here is not
+    // read by GetNextRandomIndex.
+    uint64_t BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order);
 
     // Makes the draws in plain code even where the vector unit could work out many at once, so that
     // the two ways can be checked against each other. Not for use while a fill runs elsewhere.

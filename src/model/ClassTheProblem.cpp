@@ -185,29 +185,46 @@ int16_t ClassTheProblem::GetNumberOfSelectedPavers() const
 
 void ClassTheProblem::GotoStartRandomSelectedPaver()
 {
+    GotoStartRandomSelectedPaverAhead();
+}
+
+uint64_t ClassTheProblem::GotoStartRandomSelectedPaverAhead()
+{
     const int16_t n = GetNumberOfSelectedPavers();
     ClassRandom random(ThePlatform.Random);
     ClassRandom::ShortOrder order;
     RandomSelectedByOrder.fill(0);
-    if (random.BuildShortRandomList(n, order)) {
+    RandomSelectedByOrderInUse = true;
+    RandomReadIndex = 1;
+    // The places of the values 1 to n are the entries read in turn: the answer as it stands.
+    if (const uint64_t places = random.BuildShortRandomList(n, order)) {
         // The same places as the loop below finds for a list of distinct values, without the loop.
         for (int16_t i = 1; i <= n; ++i) {
             SelectedList[static_cast<std::size_t>(i)].RandomOrder =
                 order.ValueAt[static_cast<std::size_t>(i)];
             RandomSelectedByOrder[static_cast<std::size_t>(i)] = order.PlaceOf[static_cast<std::size_t>(i)];
         }
-    } else {
-        random.BuildCompleteRandomList(n);
-        for (int16_t i = 1; i <= n; ++i) {
-            const int16_t value = random.GetNextRandomIndex();
-            SelectedList[static_cast<std::size_t>(i)].RandomOrder = value;
-            if (value >= 1 && value <= n && RandomSelectedByOrder[static_cast<std::size_t>(value)] == 0) {
-                RandomSelectedByOrder[static_cast<std::size_t>(value)] = i;
-            }
+        return places;
+    }
+    random.BuildCompleteRandomList(n);
+    for (int16_t i = 1; i <= n; ++i) {
+        const int16_t value = random.GetNextRandomIndex();
+        SelectedList[static_cast<std::size_t>(i)].RandomOrder = value;
+        if (value >= 1 && value <= n && RandomSelectedByOrder[static_cast<std::size_t>(value)] == 0) {
+            RandomSelectedByOrder[static_cast<std::size_t>(value)] = i;
         }
     }
-    RandomSelectedByOrderInUse = true;
-    RandomReadIndex = 1;
+    constexpr int16_t Few = 4; // the entries answered, sixteen bits each
+    if (n > Few) {
+        return NothingAhead;
+    }
+    uint64_t ahead = 0;
+    for (int16_t place = 1; place <= n; ++place) {
+        ahead |= static_cast<uint64_t>(
+                     static_cast<uint16_t>(RandomSelectedByOrder[static_cast<std::size_t>(place)]))
+                 << (16 * (place - 1));
+    }
+    return ahead;
 }
 
 bool ClassTheProblem::GetNextRandomSelectedPaver(int16_t& W, int16_t& H)

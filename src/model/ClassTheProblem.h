@@ -64,6 +64,26 @@ public:
     bool GetNextRandomSelectedPaver(int16_t& W, int16_t& H);
     // The selected entry GetNextRandomSelectedPaver would read next, from 1, taking it; 0 past the end.
     int16_t NextRandomSelectedIndex();
+    // GotoStartRandomSelectedPaver for a caller that reads the order straight away, through the
+    // reading below: every step of the fill reads the order just drawn, and read from the list it
+    // waited on the order's round trip through memory. Answers the entries NextRandomSelectedIndex
+    // would hand out, sixteen bits each from the lowest, where they are four or fewer.
+    uint64_t GotoStartRandomSelectedPaverAhead();
+    // NextRandomSelectedIndex for a caller holding what GotoStartRandomSelectedPaverAhead answered:
+    // the same entry, taken the same way.
+    int16_t NextRandomSelectedIndex(uint64_t& ahead)
+    {
+        if (ahead == NothingAhead || !RandomSelectedByOrderInUse) {
+            return NextRandomSelectedIndex();
+        }
+        const auto i = static_cast<int16_t>(ahead & 0xFFFF);
+        // Once one is missing, none follows: the reading stays where it is.
+        if (i != 0) {
+            ahead >>= 16;
+            ++RandomReadIndex;
+        }
+        return i;
+    }
     // The selected entry at Index (from 1), without moving any reading place; false past the list.
     bool GetSelectedPaver(int16_t Index, int16_t& W, int16_t& H) const;
 
@@ -126,6 +146,8 @@ private:
     // GotoStartRandomSelectedPaver drew it; any change to the selected list stops its use.
     std::array<int16_t, ListCapacity + 1> RandomSelectedByOrder{};
     bool RandomSelectedByOrderInUse = false;
+    // What GotoStartRandomSelectedPaverAhead answers where the order is too long to answer.
+    static constexpr uint64_t NothingAhead = ~uint64_t{0};
     std::string ErrorReport;
     ClassStack UndoStack;
 };
