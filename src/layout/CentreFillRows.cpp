@@ -213,8 +213,7 @@ CentreFillRows::PointVertex CentreFillRows::PointVertexAt(int32_t index)
     return WideBuild ? PointVertexAt<true>(index) : PointVertexAt<false>(index);
 }
 
-CentreFillRows::Fit CentreFillRows::FitAt(const PointVertex& vertex, int32_t across, int32_t down,
-                                          Box& box) const
+CentreFillRows::Fit CentreFillRows::FitAt(PointVertex vertex, int32_t across, int32_t down, Box& box) const
 {
     return WideBuild ? FitAt<true>(vertex, across, down, box) : FitAt<false>(vertex, across, down, box);
 }

@@ -80,8 +80,9 @@ public:
     // A size in whole cells; none when it is not made of them.
     std::optional<std::pair<int32_t, int32_t>> CellsOf(int32_t W, int32_t H) const;
     // The box a paver of across x down cells placed at the vertex would take, as the types place it,
-    // and whether it fits there. The types are 1 to 8; a vertex of another type fits nothing.
-    Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
+    // and whether it fits there. The types are 1 to 8; a vertex of another type fits nothing. The
+    // vertex by value: it was most often just drawn, and comes in registers rather than through memory.
+    Fit FitAt(PointVertex vertex, int32_t across, int32_t down, Box& box) const;
     // A record placed in a box FitAt found free, where the list gets it in patch units.
     void PlaceFree(Box box);
     int64_t XOf(int32_t column) const { return OriginX + int64_t{column} * Step; }
@@ -155,7 +156,7 @@ private:
     template <bool Wide> bool AnyDeadVertex();
     template <bool Wide> std::size_t DeadEndRead();
     template <bool Wide> PointVertex PointVertexAt(int32_t index);
-    template <bool Wide> Fit FitAt(const PointVertex& vertex, int32_t across, int32_t down, Box& box) const;
+    template <bool Wide> Fit FitAt(PointVertex vertex, int32_t across, int32_t down, Box& box) const;
     template <bool Wide> void EmitAll(ClassVertice& vertices);
     // By value: the box was most often just worked out, and is read whole.
     template <bool Wide> void AddFree(Box box);
