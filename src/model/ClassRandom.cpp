@@ -414,37 +414,47 @@ TESSALY_WIDE_TARGET inline __attribute__((always_inline)) bool
 FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::ValueBounds& bounds,
                  std::array<int32_t, N>& first)
 {
-    constexpr uint32_t Batch = 64;
     constexpr uint32_t Run = 16; // draws worked out side by side
     // Asked after 32 draws, the test below went the less usual way three times in ten, and its branch
     // was as often wrong; after 48, one time in ten, and the third run is worked out beside the first
     // two for less than those misses cost.
-    constexpr uint32_t Enough = 48; // the draws that finish most lists
     __m512i inputs = EightMixInputs(plain);
     __m512i least[N + 1];
     LeastBitsOfValues<N>(bounds, least);
-    uint64_t reaching[N + 1] = {};
-    uint64_t drawn[N] = {};
-    bool complete = false;
-#pragma GCC unroll 4
-    for (uint32_t run = 0; run < Batch; run += Run) {
-        MarkReaching<N>(NextSixteenDraws(inputs), least, reaching, run);
-        if (run + Run >= Enough) {
-            // One test of them all: a value missing is the rare case.
-            bool all = true;
+    const __m512i run0 = NextSixteenDraws(inputs);
+    const __m512i run1 = NextSixteenDraws(inputs);
+    const __m512i run2 = NextSixteenDraws(inputs);
+    // The runs' masks are put side by side where they are made, in the mask registers: moved to plain
+    // registers one by one and shifted there, they took three times the instructions.
+    __mmask64 reaching[N + 1];
 #pragma GCC unroll 8
-            for (std::size_t v = 0; v < N; ++v) {
-                drawn[v] = reaching[v] & ~reaching[v + 1];
-                all &= drawn[v] != 0;
-            }
-            if (all) {
-                complete = true;
-                break;
-            }
-        }
+    for (std::size_t v = 0; v <= N; ++v) {
+        reaching[v] = _mm512_kunpackd(_mm512_cmpge_epu32_mask(run2, least[v]),
+                                      _mm512_kunpackw(_mm512_cmpge_epu32_mask(run1, least[v]),
+                                                      _mm512_cmpge_epu32_mask(run0, least[v])));
     }
-    if (!complete) {
-        return false;
+    uint64_t drawn[N] = {};
+    // One test of them all: a value missing is the rare case.
+    bool all = true;
+#pragma GCC unroll 8
+    for (std::size_t v = 0; v < N; ++v) {
+        drawn[v] = _cvtmask64_u64(_kandn_mask64(reaching[v + 1], reaching[v]));
+        all &= drawn[v] != 0;
+    }
+    if (!all) {
+        // The fourth run, for the lists the first three did not finish.
+        const __m512i run3 = NextSixteenDraws(inputs);
+        all = true;
+#pragma GCC unroll 8
+        for (std::size_t v = 0; v < N; ++v) {
+            const uint64_t here =
+                _mm512_cmpge_epu32_mask(run3, least[v]) & ~_mm512_cmpge_epu32_mask(run3, least[v + 1]);
+            drawn[v] |= here << (3 * Run);
+            all &= drawn[v] != 0;
+        }
+        if (!all) {
+            return false;
+        }
     }
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < N; ++v) {
