@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -198,12 +199,14 @@ uint64_t ClassTheProblem::GotoStartRandomSelectedPaverAhead()
     RandomReadIndex = 1;
     // The places of the values 1 to n are the entries read in turn: the answer as it stands.
     if (const uint64_t places = random.BuildShortRandomList(n, order)) {
-        // The same places as the loop below finds for a list of distinct values, without the loop.
+        // The same places as the loop below finds for a list of distinct values, without the loop,
+        // stored together: past the list's end they are 0, as they stand.
         for (int16_t i = 1; i <= n; ++i) {
             SelectedList[static_cast<std::size_t>(i)].RandomOrder =
                 order.ValueAt[static_cast<std::size_t>(i)];
-            RandomSelectedByOrder[static_cast<std::size_t>(i)] = order.PlaceOf[static_cast<std::size_t>(i)];
         }
+        static_assert(sizeof(places) == sizeof(int16_t) * ClassRandom::ShortList);
+        std::memcpy(&RandomSelectedByOrder[1], &places, sizeof(places));
         return places;
     }
     random.BuildCompleteRandomList(n);
