@@ -1,4 +1,5 @@
 #include "model/ClassTheProblem.h"
+#include "model/ClassRandom.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
@@ -363,6 +364,69 @@ TEST_F(ProblemTest, RandomOrderYieldsEverySelectedEntryOnce)
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1u);
+}
+
+// The order read ahead hands out the entries the reading through the list does, for lists short
+// enough to be read ahead and longer, drawn in the vector unit or in plain code, and leaves the list's
+// reading where it would be: partway through, or after the list changed, the two readings go on alike.
+void ExpectReadingAheadToReadAsTheList()
+{
+    // Lists of none to nine entries: an oblong size is two of them.
+    const std::vector<std::vector<std::pair<int16_t, int16_t>>> lists = {
+        {},
+        {{300, 300}},
+        {{300, 600}},
+        {{300, 300}, {300, 600}},
+        {{300, 300}, {450, 450}, {600, 600}, {150, 150}},
+        {{300, 600}, {450, 450}, {600, 600}},
+        {{300, 600}, {225, 450}, {450, 450}, {600, 600}},
+        {{300, 600}, {225, 450}, {150, 300}, {450, 450}, {600, 600}, {300, 300}}};
+    for (const std::vector<std::pair<int16_t, int16_t>>& list : lists) {
+        HeadlessPlatform plainPlatform(77);
+        HeadlessPlatform aheadPlatform(77);
+        const FixedSiblingOperation sibling{SiblingOperationNone};
+        ClassTheProblem plain{plainPlatform.Bundle(), sibling};
+        ClassTheProblem ahead{aheadPlatform.Bundle(), sibling};
+        for (const auto& [width, height] : list) {
+            plain.AddNewPaver(width, height, PaverStatusUse);
+            ahead.AddNewPaver(width, height, PaverStatusUse);
+        }
+        const int16_t n = plain.GetNumberOfSelectedPavers();
+        SCOPED_TRACE(n);
+        for (int16_t readAhead = 0; readAhead <= n + 1; ++readAhead) {
+            for (int round = 0; round < 20; ++round) {
+                plain.GotoStartRandomSelectedPaver();
+                uint64_t order = ahead.GotoStartRandomSelectedPaverAhead();
+                for (int16_t k = 0; k < readAhead; ++k) {
+                    ASSERT_EQ(ahead.NextRandomSelectedIndex(order), plain.NextRandomSelectedIndex());
+                }
+                for (int16_t k = readAhead; k <= n + 1; ++k) {
+                    ASSERT_EQ(ahead.NextRandomSelectedIndex(), plain.NextRandomSelectedIndex());
+                }
+            }
+        }
+        // A change to the list stops the order's use: read ahead or not, the list is searched.
+        plain.GotoStartRandomSelectedPaver();
+        uint64_t order = ahead.GotoStartRandomSelectedPaverAhead();
+        ASSERT_EQ(ahead.NextRandomSelectedIndex(order), plain.NextRandomSelectedIndex());
+        plain.AddNewPaver(300, 300, PaverStatusUse);
+        ahead.AddNewPaver(300, 300, PaverStatusUse);
+        for (int16_t k = 0; k <= n + 2; ++k) {
+            ASSERT_EQ(ahead.NextRandomSelectedIndex(order), plain.NextRandomSelectedIndex());
+        }
+    }
+}
+
+TEST(ProblemRandomOrder, ReadAheadReadsAsTheList)
+{
+    ExpectReadingAheadToReadAsTheList();
+}
+
+TEST(ProblemRandomOrder, ReadAheadReadsAsTheListWithDrawsInPlainCode)
+{
+    ClassRandom::ForceNarrowDraws(true);
+    ExpectReadingAheadToReadAsTheList();
+    ClassRandom::ForceNarrowDraws(false);
 }
 
 TEST_F(ProblemTest, RandomOrderWithoutADrawAnswersNothing)
