@@ -415,9 +415,6 @@ FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::Val
                  std::array<int32_t, N>& first)
 {
     constexpr uint32_t Run = 16; // draws worked out side by side
-    // Asked after 32 draws, the test below went the less usual way three times in ten, and its branch
-    // was as often wrong; after 48, one time in ten, and the third run is worked out beside the first
-    // two for less than those misses cost.
     __m512i inputs = EightMixInputs(plain);
     __m512i least[N + 1];
     LeastBitsOfValues<N>(bounds, least);
@@ -434,7 +431,10 @@ FirstAppearances(platform::ClockMixedRandomSource& plain, const ClassRandom::Val
                                                       _mm512_cmpge_epu32_mask(run0, least[v])));
     }
     uint64_t drawn[N] = {};
-    // One test of them all: a value missing is the rare case.
+    // One test of them all, after three runs: a value missing is the rare case. Asked after 32 draws,
+    // the test went the less usual way three times in ten, and its branch was as often wrong; after 48,
+    // one time in ten, and the third run is worked out beside the first two for less than those misses
+    // cost.
     bool all = true;
 #pragma GCC unroll 8
     for (std::size_t v = 0; v < N; ++v) {
