@@ -516,8 +516,8 @@ PlacesOf(const std::array<int32_t, N>& first)
     return place;
 }
 
-// A short list drawn from the first appearances of its values, handed over both ways round, and its
-// places answered as BuildShortRandomList answers them. The values are put in their places in a
+// A short list drawn from the first appearances of its values: the values by place in `order`, and
+// the places answered as BuildShortRandomList answers them. The values are put in their places in a
 // register and stored together, not each stored where its place says: a store to a place worked out
 // just before held up every read of the list behind it.
 template <int N>
@@ -537,7 +537,6 @@ TESSALY_WIDE_TARGET uint64_t ShuffleShortOrderWide(platform::ClockMixedRandomSou
     for (std::size_t v = 0; v < N; ++v) {
         values |= uint64_t{v + 1} << (16 * static_cast<uint32_t>(place[v] - 1));
         places |= static_cast<uint64_t>(place[v]) << (16 * v);
-        order.PlaceOf[v + 1] = static_cast<int16_t>(place[v]);
     }
     static_assert(sizeof(values) == sizeof(int16_t) * ClassRandom::ShortList);
     std::memcpy(&order.ValueAt[1], &values, sizeof(values));

@@ -54,19 +54,18 @@ public:
     static constexpr int16_t ShortList = 4;
     using ValueBounds = std::array<uint32_t, ShortList + 2>;
 
-    // A short list as BuildCompleteRandomList would draw it, with the same draws, given both ways
-    // round: ValueAt[i] is the value at place i and PlaceOf[v] the place of value v, each from 1.
+    // A short list as BuildCompleteRandomList would draw it, with the same draws: ValueAt[i] is the
+    // value at place i, from 1.
     struct ShortOrder
     {
         std::array<int16_t, ShortList + 1> ValueAt{};
-        std::array<int16_t, ShortList + 1> PlaceOf{};
     };
-    // Every step of the fill shuffles a few sizes and reads them by place; handed over both ways,
-    // the places need no pass through the list, and the reading waits on the draws by fewer steps.
-    // Answers the places again, PlaceOf[v] in the sixteen bits from bit 16 * (v - 1), for a caller
-    // that reads them at once, without waiting on their round trip through memory; 0, with nothing
-    // drawn, where the list is drawn only through BuildCompleteRandomList. A list drawn here is not
-    // read by GetNextRandomIndex.
+    // Every step of the fill shuffles a few sizes and reads them by place; handed over both ways
+    // round, the places need no pass through the list, and the reading waits on the draws by fewer
+    // steps. Fills `order` and answers each value's place, that of value v in the sixteen bits from
+    // bit 16 * (v - 1), in a register, for a caller that reads them at once without waiting on their
+    // round trip through memory; 0, with nothing drawn, where the list is drawn only through
+    // BuildCompleteRandomList. A list drawn here is not read by GetNextRandomIndex.
     uint64_t BuildShortRandomList(int16_t MaxIndexFromOne, ShortOrder& order);
 
     // Makes the draws in plain code even where the vector unit could work out many at once, so that

@@ -217,8 +217,8 @@ uint64_t ClassTheProblem::GotoStartRandomSelectedPaverAhead()
             RandomSelectedByOrder[static_cast<std::size_t>(value)] = i;
         }
     }
-    constexpr int16_t Few = 4; // the entries answered, sixteen bits each
-    if (n > Few) {
+    // As many entries as a short list's places, sixteen bits each.
+    if (n > ClassRandom::ShortList) {
         return NothingAhead;
     }
     uint64_t ahead = 0;

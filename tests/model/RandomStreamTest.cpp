@@ -521,12 +521,13 @@ TEST(RandomStream, ShortListsFinishedPastTheFirstBatchMatchThePlainDraws)
                 ASSERT_TRUE(quick.BuildCompleteRandomList(n));
                 ASSERT_EQ(ReadOut(quick), ReadOut(plain)) << "n = " << n;
                 ClassRandom::ShortOrder shortOrder;
-                if (order.BuildShortRandomList(n, shortOrder)) {
+                if (const uint64_t places = order.BuildShortRandomList(n, shortOrder)) {
                     plain.GotoFirstRandomIndex();
                     for (int16_t i = 1; i <= n; ++i) {
                         const int16_t value = plain.GetNextRandomIndex();
                         ASSERT_EQ(shortOrder.ValueAt[static_cast<std::size_t>(i)], value) << "n = " << n;
-                        ASSERT_EQ(shortOrder.PlaceOf[static_cast<std::size_t>(value)], i) << "n = " << n;
+                        ASSERT_EQ((places >> (16 * (value - 1))) & 0xFFFF, static_cast<uint64_t>(i))
+                            << "n = " << n;
                     }
                 } else {
                     ASSERT_TRUE(order.BuildCompleteRandomList(n));
