@@ -242,6 +242,9 @@ int main(int argc, char** argv)
             if (!only.empty() && details.GetFamilyName(family) != only) {
                 continue;
             }
+            // A Run first that is not timed: the first Runs of a process, or of a family, pay for what
+            // the program and the toolkit set up on first use.
+            timeBoth(family, {}, seeds + 1);
             std::vector<double> windowSeconds;
             std::vector<double> headlessSeconds;
             for (int seed = 1; seed <= seeds; ++seed) {

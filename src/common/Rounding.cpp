@@ -6,11 +6,6 @@
 
 namespace common {
 
-double IntFloor(double x)
-{
-    return std::floor(x);
-}
-
 double RoundHalfEven(double x)
 {
     // nearbyint honours the current rounding mode; the program never changes it from

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -9,8 +10,22 @@
 //    and fails (nullopt) when the result would not fit or the value is not a number.
 namespace common {
 
-// Int(x): the largest whole number not greater than x.
-double IntFloor(double x);
+// Int(x): the largest whole number not greater than x, exactly as std::floor gives it (minus zero,
+// infinities and NaN included). Written out here, as the oldest processors the program is built for
+// have no floor instruction and a call for each of the thousands of pixels a redraw places would
+// cost more than the arithmetic.
+inline double IntFloor(double x)
+{
+    // Beyond 2^52 every double is whole; NaN fails the test too.
+    if (!(std::fabs(x) < 4503599627370496.0)) {
+        return x;
+    }
+    const double truncated = static_cast<double>(static_cast<int64_t>(x));
+    if (truncated == x) {
+        return x;
+    }
+    return truncated > x ? truncated - 1.0 : truncated;
+}
 
 // Int(x) taken into 32 bits; nullopt when it does not fit.
 std::optional<int32_t> IntFloorToInt32(double x);

@@ -148,6 +148,8 @@ void MainWindowCommands::cmdButtonRun_Click()
     ClassContextMenu menus = MakeContextMenu();
     YieldingOperation yielding(*this, YieldingOperation::EditMenuOff::WhenTold);
     BusyAtNextTurn busy(*this, status, menus, yielding);
+    // The panel shows the design as the Run finds it until a frame's time into the Run.
+    Parts.StatusPanel.StartFrames();
 
     if (solution.getState() == SolutionStateSolved) {
         solution.BackupCurrentList();
@@ -190,15 +192,17 @@ void MainWindowCommands::cmdButtonRun_Click()
     }
 
     solution.setState(SolutionStateSolved);
+    // The picture holds the grid and every section drawn so far: drawing what the last sections
+    // added gives what a full redraw would, without drawing the whole layout again. Drawn while the
+    // Run still yields, the status panel follows it only at the screen's pace; the panel's full
+    // refresh comes once, below.
+    G.TheDisplay.DrawLayoutGrowth(drawnRecords);
     Parts.FillWindowControl.Hide();
     // The menus come back only once no operation yields any more.
     yielding.End();
     busy.Leave();
     status.UpdateStatusDisplay();
     solution.FlagHandler.ChangedSolution();
-    // The picture holds the grid and every section drawn so far: drawing what the last sections
-    // added gives what a full redraw would, without drawing the whole layout again.
-    G.TheDisplay.DrawLayoutGrowth(drawnRecords);
     if (!status.AnnounceUnusedPavers()) {
         platform::ShowProgramMessage(
             dialogs, "We now advise you to edit your patio to improve it - see Help for details",

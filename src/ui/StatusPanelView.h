@@ -42,6 +42,9 @@ public:
     // Whether the panel shows another state while an operation redraws again and again (a Run after
     // each section): a panel that paces itself answers false between the frames it shows.
     virtual bool IsTimeForFrame() { return true; }
+    // Such an operation begins, and the panel shows the state it begins from: its first new frame
+    // is an interval away, not at the first redraw.
+    virtual void StartFrames() {}
 
     // imgStatusFamily: the picture in the file, or no picture when the path is empty.
     virtual void SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip) = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -36,6 +37,18 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundingTable,
                                            RoundCase{-2.5, -3, -2}, RoundCase{-0.5, -1, -0.0},
                                            RoundCase{-1.0 / 300.0, -1, 0}, RoundCase{2.4999, 2, 2},
                                            RoundCase{-7.5, -8, -8}, RoundCase{15.0, 15, 15}));
+
+TEST(Rounding, IntIsTheFloorAtEveryEdge)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double x :
+         {0.0, -0.0, 0.25, -0.25, 1.0, -1.0, -1.5, 0x1p52 - 0.5, -(0x1p52 - 0.5), 0x1p52, -0x1p52,
+          0x1p52 + 1.0, -0x1p53 - 2.0, 1e300, -1e300, 0x1p-1074, -0x1p-1074, infinity, -infinity}) {
+        EXPECT_EQ(common::IntFloor(x), std::floor(x)) << x;
+        EXPECT_EQ(std::signbit(common::IntFloor(x)), std::signbit(std::floor(x))) << x;
+    }
+    EXPECT_TRUE(std::isnan(common::IntFloor(std::numeric_limits<double>::quiet_NaN())));
+}
 
 TEST(Rounding, ConversionsRefuseWhatDoesNotFit)
 {

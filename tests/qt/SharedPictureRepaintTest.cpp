@@ -120,4 +120,20 @@ TEST(SharedPictureRepaint, ListenersAreToldUntilTheyLetGo)
     EXPECT_EQ(secondHeard, 2);
 }
 
+TEST(SharedPictureRepaint, FiguresKeptForLaterAreNewsUntilThePictureIsLookedAt)
+{
+    QImageCanvas picture(10, 10);
+    int heard = 0;
+    picture.AddChangeListener([&] { ++heard; });
+    picture.Box(0, 0, 4, 4);
+    picture.Box(5, 5, 9, 9);
+    EXPECT_EQ(heard, 1) << "one repaint shows both";
+    (void)picture.Image();
+    picture.Line(0, 9, 9, 0);
+    EXPECT_EQ(heard, 2) << "a figure after the picture was looked at needs a repaint of its own";
+    picture.Clear(Rgb(0, 0, 0));
+    picture.FilledBox(0, 0, 9, 9);
+    EXPECT_EQ(heard, 4);
+}
+
 } // namespace

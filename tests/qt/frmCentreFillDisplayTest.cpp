@@ -316,4 +316,14 @@ TEST(frmCentreFillDisplay, ShowsAFrameOfTheSearchAtMostOnceAFrameInterval)
     EXPECT_TRUE(w.Window.IsTimeForFrame());
 }
 
+TEST(frmCentreFillDisplay, AWindowShownForASearchShowsItsFirstFrameAFrameIntervalLater)
+{
+    FillWindowWorld w;
+    w.Window.SetFrameInterval(3'600'000);
+    w.Window.ShowAt(0, 0);
+    EXPECT_FALSE(w.Window.IsTimeForFrame()) << "a search shorter than a frame draws none";
+    w.Window.SetFrameInterval(0);
+    EXPECT_TRUE(w.Window.IsTimeForFrame());
+}
+
 } // namespace

@@ -58,6 +58,21 @@ template <typename Pieces> void AddClipped(Pieces& pieces, const Piece& piece, c
     }
 }
 
+// Whether outer holds every pixel of inner; both are valid. Written out, as QRect's own are calls,
+// and a redraw keeps thousands of figures.
+bool Covers(const QRect& outer, const QRect& inner)
+{
+    return outer.left() <= inner.left() && outer.top() <= inner.top() && outer.right() >= inner.right() &&
+           outer.bottom() >= inner.bottom();
+}
+
+// The smallest rectangle holding both valid rectangles.
+QRect Joined(const QRect& first, const QRect& second)
+{
+    return QRect(QPoint(std::min(first.left(), second.left()), std::min(first.top(), second.top())),
+                 QPoint(std::max(first.right(), second.right()), std::max(first.bottom(), second.bottom())));
+}
+
 Piece Normalised(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     return Piece{std::min<Wide>(x1, x2), std::min<Wide>(y1, y2), std::max<Wide>(x1, x2),
@@ -358,18 +373,26 @@ void QImageCanvas::Record(const Figure& figure, const QRect& extent, bool opaque
     if (extent.isEmpty()) {
         return; // wholly off the picture
     }
-    if (opaque && extent.contains(PendingExtent)) {
+    if (Pending.empty()) {
+        PendingExtent = extent;
+    } else if (opaque && Covers(extent, PendingExtent)) {
         Pending.clear();
-        PendingExtent = QRect();
+        PendingExtent = extent;
+    } else {
+        PendingExtent = Joined(PendingExtent, extent);
     }
+    // Whoever shows the picture repaints from Image, which draws every figure kept by then: the
+    // first figure after a look is news to them, the others not.
+    const bool news = Pending.empty();
     Pending.push_back(figure);
-    PendingExtent = PendingExtent.isEmpty() ? extent : PendingExtent.united(extent);
     // A picture nobody looks at still keeps its memory bounded.
     constexpr std::size_t MostKept = 4096;
     if (Pending.size() >= MostKept) {
         Flush();
     }
-    Changed();
+    if (news) {
+        Changed();
+    }
 }
 
 void QImageCanvas::Flush()

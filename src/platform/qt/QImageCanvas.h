@@ -49,7 +49,9 @@ public:
     // own settings; the drawing state stays as it was.
     void PaintDirectly(const std::function<void(QPainter&)>& painting);
 
-    // Whoever shows the picture hears of every change to it, to repaint. The key lets go again.
+    // Whoever shows the picture hears when it changes, to repaint: of the figures kept for later, only
+    // the first after the picture was last looked at, as looking draws them all. The key lets go
+    // again.
     // A listener must not add or remove listeners while it is told.
     int AddChangeListener(std::function<void()> listener);
     void RemoveChangeListener(int key);

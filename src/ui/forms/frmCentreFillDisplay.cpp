@@ -129,6 +129,9 @@ void frmCentreFillDisplay::ShowBesideMainWindow(int32_t OffsetLeft, int32_t Offs
 
 void frmCentreFillDisplay::ShowModeless()
 {
+    // Shown as an operation begins: the window first shows itself as it is, and the operation's first
+    // frame comes a frame's time later, so one that ends sooner draws none.
+    Frames.Happened();
     if (Held) {
         ShownWhileHeld = true;
         return;

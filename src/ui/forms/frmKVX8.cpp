@@ -796,6 +796,11 @@ bool frmKVX8::IsTimeForFrame()
     return StatusFrames.IsDue();
 }
 
+void frmKVX8::StartFrames()
+{
+    StatusFrames.Happened();
+}
+
 void frmKVX8::SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip)
 {
     // The panel is refreshed after every redraw, a Run's too; the picture is read from its file only

@@ -125,6 +125,7 @@ public:
     void ChangeLabel(StatusLabel label, const LabelChange& change) override;
     // At most one frame every 16 ms.
     bool IsTimeForFrame() override;
+    void StartFrames() override;
     void SetimgStatusFamily(const std::string& pictureFile, const std::string& toolTip) override;
     int16_t lblStatusPaverCount() const override;
     void ChangelblStatusPaver(int16_t index, const LabelChange& change) override;
