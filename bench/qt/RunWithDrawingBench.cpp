@@ -25,6 +25,7 @@
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtEventPump.h"
 #include "support/Designs.h"
+#include "ui/forms/FrameStore.h"
 #include "ui/forms/frmCentreFillDisplay.h"
 #include "ui/forms/frmKVX8.h"
 
@@ -146,6 +147,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no Run button\n");
         return 1;
     }
+    auto* picture = window.findChild<FrameStore*>(QStringLiteral("FrameStore"));
+    if (picture == nullptr) {
+        std::fprintf(stderr, "no picture\n");
+        return 1;
+    }
     const ClassFamilyDetails details;
 
     // A fresh design each time, so the Run asks no overwrite question.
@@ -167,7 +173,9 @@ int main(int argc, char** argv)
         bench.Random.Seed(static_cast<uint64_t>(seed));
         const auto start = std::chrono::steady_clock::now();
         run->click();
-        // The last picture reaches the screen too.
+        // The last picture reaches the screen too. The picture's repaint waits for a frame's timer
+        // after its first change; painted at once here, its work counts with the Run's.
+        picture->PaintWaitingChanges();
         QCoreApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
         if (globals.TheSolution.getState() != SolutionStateSolved) {

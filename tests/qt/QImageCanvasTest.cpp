@@ -190,6 +190,46 @@ TEST(QImageCanvas, CopyModeBoxHasItsOutlineInThePenAndItsInsideInTheFill)
     EXPECT_EQ(canvas.Image().pixel(5, 6), qRgb(0, 255, 0)) << "a filled box is all pen";
 }
 
+TEST(QImageCanvas, ABoxCutByThePicturesEdgeShowsItsOutlineAndInsideWhereTheyLie)
+{
+    constexpr int Width = 12;
+    constexpr int Height = 10;
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb white = qRgb(255, 255, 255);
+    const std::vector<int> lefts = {-3, -1, 0, 1, 9, 10, 11};
+    const std::vector<int> spans = {0, 1, 2, 3, 5, 13, 15};
+    for (const platform::FillStyle fill : {platform::FillStyleSolid, platform::FillStyleTransparent}) {
+        for (const int left : lefts) {
+            for (const int width : spans) {
+                for (const int top : lefts) {
+                    for (const int height : spans) {
+                        QImageCanvas canvas(Width, Height, Rgb(255, 255, 255));
+                        canvas.SetDrawingState(Pen(Rgb(255, 0, 0), Rgb(0, 0, 255), fill));
+                        const int right = left + width;
+                        const int bottom = top + height;
+                        canvas.Box(left, top, right, bottom);
+                        const bool allOutline = width < 2 || height < 2;
+                        for (int y = 0; y < Height; ++y) {
+                            for (int x = 0; x < Width; ++x) {
+                                const bool inBox = x >= left && x <= right && y >= top && y <= bottom;
+                                const bool onEdge = inBox && (allOutline || x == left || x == right ||
+                                                              y == top || y == bottom);
+                                const QRgb expected = onEdge                                      ? red
+                                                      : inBox && fill == platform::FillStyleSolid ? blue
+                                                                                                  : white;
+                                ASSERT_EQ(canvas.Image().pixel(x, y), expected)
+                                    << "box " << left << "," << top << " to " << right << "," << bottom
+                                    << " at " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(QImageCanvas, WidePenSpreadsRoundTheLineAndCoversBothEnds)
 {
     QImageCanvas canvas(30, 30, Rgb(255, 255, 255));

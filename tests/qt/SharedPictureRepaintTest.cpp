@@ -73,6 +73,22 @@ TEST(SharedPictureRepaint, DrawingOnThePictureItselfRepaintsTheSurfaceOnce)
     }
 }
 
+TEST(SharedPictureRepaint, ChangesPaintedAtOnceAreNotPaintedAgainAtTheirFrame)
+{
+    QImageCanvas picture(80, 60);
+    ShownView shown(picture);
+    shown.View->PaintWaitingChanges();
+    EXPECT_EQ(shown.Counter.Paints, 0) << "nothing waited";
+
+    picture.SetPenColour(Rgb(200, 0, 0));
+    picture.Box(5, 5, 40, 30);
+    shown.View->PaintWaitingChanges();
+    EXPECT_EQ(shown.Counter.Paints, 1);
+    QTest::qWait(3 * FrameStore::RepaintDelayMilliseconds);
+    EXPECT_EQ(shown.Counter.Paints, 1) << "the frame's repaint was no longer needed";
+    EXPECT_EQ(shown.View->grab().toImage().convertToFormat(QImage::Format_RGB32), picture.Image());
+}
+
 TEST(SharedPictureRepaint, PaintingDirectlyKeepsTheDrawingState)
 {
     QImageCanvas picture(20, 20);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -82,30 +83,6 @@ Piece Normalised(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 bool HasInside(const Piece& box)
 {
     return box.Right - box.Left + 1 > 2 && box.Bottom - box.Top + 1 > 2;
-}
-
-// The one-pixel outline as strips that share no pixel: a box two pixels thin or less is all outline.
-FewPieces OutlinePieces(const Piece& box, const QRect& bounds)
-{
-    FewPieces pieces;
-    if (!HasInside(box)) {
-        AddClipped(pieces, box, bounds);
-        return pieces;
-    }
-    AddClipped(pieces, {box.Left, box.Top, box.Right, box.Top}, bounds);
-    AddClipped(pieces, {box.Left, box.Bottom, box.Right, box.Bottom}, bounds);
-    AddClipped(pieces, {box.Left, box.Top + 1, box.Left, box.Bottom - 1}, bounds);
-    AddClipped(pieces, {box.Right, box.Top + 1, box.Right, box.Bottom - 1}, bounds);
-    return pieces;
-}
-
-FewPieces InsidePieces(const Piece& box, const QRect& bounds)
-{
-    FewPieces pieces;
-    if (HasInside(box)) {
-        AddClipped(pieces, {box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, bounds);
-    }
-    return pieces;
 }
 
 // Joins single pixels into runs along each row; duplicates collapse, so no pixel is painted twice.
@@ -195,6 +172,85 @@ Wide LargestBelow(double limit)
     return candidate;
 }
 
+QRgb* RowOf(uchar* bits, qsizetype bytesPerLine, int y)
+{
+    return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+}
+
+// The pixels from first up to last in the colour, or, in not-XOR mode, each turned to not (colour
+// xor pixel) with the picture kept opaque.
+template <bool NotXor> void PaintRun(QRgb* first, QRgb* last, QRgb colour)
+{
+    if constexpr (NotXor) {
+        for (; first != last; ++first) {
+            *first = ~(colour ^ *first) | 0xFF000000u;
+        }
+    } else {
+        // Four pixels a store: a layout's runs are a dozen pixels or so, and the plain loop, which the
+        // compiler leaves unvectorised, would store them one by one.
+        const std::array<QRgb, 4> four{colour, colour, colour, colour};
+        for (; last - first >= 4; first += 4) {
+            std::memcpy(first, four.data(), sizeof four);
+        }
+        for (; first != last; ++first) {
+            *first = colour;
+        }
+    }
+}
+
+// One box's pixels on the picture: Reach is the part of the box on it; a side off it is -1.
+struct BoxPixels
+{
+    uchar* Bits = nullptr;
+    qsizetype BytesPerLine = 0;
+    QRect Reach;
+    QRgb Pen = 0;
+    QRgb Fill = 0;
+    bool AllOutline = false; // two pixels thin or less
+    bool Filled = false;
+    bool TopRow = false;
+    bool BottomRow = false;
+    int LeftSide = -1;
+    int RightSide = -1;
+    int InsideLeft = 0;
+    int InsideRight = -1;
+};
+
+// Row by row, the outline and the inside together, each pixel painted once: a layout's boxes are a
+// few pixels across, and as five rectangles their sides would take a loop a row for one pixel.
+template <bool NotXor> void PaintBox(const BoxPixels& box)
+{
+    const QRect& reach = box.Reach;
+    int y = reach.top();
+    int lastInner = reach.bottom();
+    if (!box.AllOutline) {
+        if (box.TopRow) {
+            QRgb* const line = RowOf(box.Bits, box.BytesPerLine, y++);
+            PaintRun<NotXor>(line + reach.left(), line + reach.right() + 1, box.Pen);
+        }
+        if (box.BottomRow) {
+            --lastInner;
+        }
+        const bool inside = box.Filled && box.InsideLeft <= box.InsideRight;
+        for (; y <= lastInner; ++y) {
+            QRgb* const line = RowOf(box.Bits, box.BytesPerLine, y);
+            if (box.LeftSide >= 0) {
+                PaintRun<NotXor>(line + box.LeftSide, line + box.LeftSide + 1, box.Pen);
+            }
+            if (inside) {
+                PaintRun<NotXor>(line + box.InsideLeft, line + box.InsideRight + 1, box.Fill);
+            }
+            if (box.RightSide >= 0) {
+                PaintRun<NotXor>(line + box.RightSide, line + box.RightSide + 1, box.Pen);
+            }
+        }
+    }
+    for (; y <= reach.bottom(); ++y) {
+        QRgb* const line = RowOf(box.Bits, box.BytesPerLine, y);
+        PaintRun<NotXor>(line + reach.left(), line + reach.right() + 1, box.Pen);
+    }
+}
+
 } // namespace
 
 QImageCanvas::QImageCanvas(int32_t width, int32_t height, Colour background)
@@ -205,6 +261,7 @@ QImageCanvas::QImageCanvas(int32_t width, int32_t height, Colour background)
 
 void QImageCanvas::Resize(int32_t width, int32_t height, Colour background)
 {
+    ShowsLayer = false;
     Flush();
     QImage resized(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
     resized.fill(ToQColor(background));
@@ -219,6 +276,7 @@ void QImageCanvas::Resize(int32_t width, int32_t height, Colour background)
 
 void QImageCanvas::PaintDirectly(const std::function<void(QPainter&)>& painting)
 {
+    ShowsLayer = false;
     Flush();
     if (Picture.isNull()) {
         return;
@@ -263,6 +321,20 @@ QColor QImageCanvas::ToQColor(Colour colour)
                   static_cast<int>((colour >> 16) & 0xFFu));
 }
 
+QRgb QImageCanvas::PixelOf(Colour colour)
+{
+    constexpr Colour SystemColourFlag = 0x80000000u;
+    return (colour & SystemColourFlag) != 0
+               ? ToQColor(colour).rgb() | 0xFF000000u
+               : qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                      static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+uchar* QImageCanvas::PixelsToDraw()
+{
+    return Pixels != nullptr ? Pixels : Picture.bits();
+}
+
 void QImageCanvas::Paint(std::span<const QRect> pieces, Colour colour)
 {
     if (pieces.empty() || Picture.isNull()) {
@@ -270,26 +342,17 @@ void QImageCanvas::Paint(std::span<const QRect> pieces, Colour colour)
     }
     // Written straight into the picture's pixels: the figures are many and small (a redraw of a large
     // grid is thousands of boxes), and a painter for each would cost more than the pixels.
-    constexpr Colour SystemColourFlag = 0x80000000u;
-    const QRgb painted = (colour & SystemColourFlag) != 0
-                             ? ToQColor(colour).rgb() | 0xFF000000u
-                             : qRgb(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                                    static_cast<int>((colour >> 16) & 0xFFu));
-    const bool notXor = GetDrawMode() == DrawModeNotXorPen;
-    uchar* const bits = Pixels != nullptr ? Pixels : Picture.bits();
+    const QRgb painted = PixelOf(colour);
+    uchar* const bits = PixelsToDraw();
     const qsizetype bytesPerLine = Picture.bytesPerLine();
+    const bool notXor = GetDrawMode() == DrawModeNotXorPen;
     for (const QRect& piece : pieces) {
         for (int y = piece.top(); y <= piece.bottom(); ++y) {
-            auto* const line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-            QRgb* const first = line + piece.left();
-            QRgb* const last = line + piece.right() + 1;
+            QRgb* const line = RowOf(bits, bytesPerLine, y);
             if (notXor) {
-                // Not (source xor destination) on the colour; the picture stays opaque.
-                for (QRgb* pixel = first; pixel != last; ++pixel) {
-                    *pixel = ~(painted ^ *pixel) | 0xFF000000u;
-                }
+                PaintRun<true>(line + piece.left(), line + piece.right() + 1, painted);
             } else {
-                std::fill(first, last, painted);
+                PaintRun<false>(line + piece.left(), line + piece.right() + 1, painted);
             }
         }
     }
@@ -297,6 +360,7 @@ void QImageCanvas::Paint(std::span<const QRect> pieces, Colour colour)
 
 void QImageCanvas::Clear(Colour background)
 {
+    ShowsLayer = false;
     Pending.clear();
     PendingExtent = QRect();
     Picture.fill(ToQColor(background));
@@ -308,6 +372,7 @@ void QImageCanvas::KeepLayer()
     Flush();
     Layer = Picture;
     LayerState = GetDrawingState();
+    ShowsLayer = true;
 }
 
 bool QImageCanvas::RestoreLayer()
@@ -317,9 +382,18 @@ bool QImageCanvas::RestoreLayer()
     }
     Pending.clear();
     PendingExtent = QRect();
-    Picture = Layer;
+    if (!ShowsLayer) {
+        if (Picture.format() == Layer.format() && Picture.bytesPerLine() == Layer.bytesPerLine()) {
+            // Copied into the picture's own pixels: sharing the layer's would only put off the copy
+            // to the first figure after, into memory freshly taken from the system, page by page.
+            std::memcpy(PixelsToDraw(), Layer.constBits(), static_cast<std::size_t>(Layer.sizeInBytes()));
+        } else {
+            Picture = Layer;
+        }
+        Changed();
+    }
     SetDrawingState(LayerState);
-    Changed();
+    ShowsLayer = true;
     return true;
 }
 
@@ -373,6 +447,7 @@ void QImageCanvas::Record(const Figure& figure, const QRect& extent, bool opaque
     if (extent.isEmpty()) {
         return; // wholly off the picture
     }
+    ShowsLayer = false;
     if (Pending.empty()) {
         PendingExtent = extent;
     } else if (opaque && Covers(extent, PendingExtent)) {
@@ -434,10 +509,29 @@ void QImageCanvas::DrawNow(const Figure& figure)
 void QImageCanvas::BoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const Piece box = Normalised(x1, y1, x2, y2);
-    if (GetFillStyle() == FillStyleSolid) {
-        Paint(InsidePieces(box, Bounds()), GetFillColour());
+    const QRect bounds = Bounds();
+    BoxPixels pixels;
+    pixels.Reach = Clipped(box, bounds);
+    if (pixels.Reach.isNull()) {
+        return;
     }
-    Paint(OutlinePieces(box, Bounds()), GetPenColour());
+    pixels.Bits = PixelsToDraw();
+    pixels.BytesPerLine = Picture.bytesPerLine();
+    pixels.Pen = PixelOf(GetPenColour());
+    pixels.AllOutline = !HasInside(box);
+    pixels.Filled = !pixels.AllOutline && GetFillStyle() == FillStyleSolid;
+    pixels.Fill = pixels.Filled ? PixelOf(GetFillColour()) : 0;
+    pixels.TopRow = box.Top >= bounds.top();
+    pixels.BottomRow = box.Bottom <= bounds.bottom();
+    pixels.LeftSide = box.Left >= bounds.left() ? static_cast<int>(box.Left) : -1;
+    pixels.RightSide = box.Right <= bounds.right() ? static_cast<int>(box.Right) : -1;
+    pixels.InsideLeft = static_cast<int>(std::max<Wide>(box.Left + 1, bounds.left()));
+    pixels.InsideRight = static_cast<int>(std::min<Wide>(box.Right - 1, bounds.right()));
+    if (GetDrawMode() == DrawModeNotXorPen) {
+        PaintBox<true>(pixels);
+    } else {
+        PaintBox<false>(pixels);
+    }
 }
 
 void QImageCanvas::FilledBoxNow(int32_t x1, int32_t y1, int32_t x2, int32_t y2)

@@ -89,12 +89,17 @@ private:
     void Changed();
     // Paints the rectangles in the current drawing mode; they must not overlap.
     void Paint(std::span<const QRect> pieces, Colour colour);
+    // The pixels to draw on, unshared.
+    uchar* PixelsToDraw();
+    static QRgb PixelOf(Colour colour);
     QRect Bounds() const { return Picture.rect(); }
 
     QImage Picture;
     uchar* Pixels = nullptr; // the picture's pixels while the kept figures are drawn
     QImage Layer;
     DrawingState LayerState;
+    // Nothing has been drawn since the layer was kept or last restored: restoring it changes nothing.
+    bool ShowsLayer = false;
     std::vector<Figure> Pending;
     QRect PendingExtent; // the pixels the kept figures may touch
     std::vector<std::pair<int, std::function<void()>>> Listeners;

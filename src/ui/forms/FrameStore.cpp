@@ -230,6 +230,14 @@ bool FrameStore::UseHandPointer(const QString& iconPath)
     return true;
 }
 
+void FrameStore::PaintWaitingChanges()
+{
+    if (RepaintTimer.isActive()) {
+        RepaintTimer.stop();
+        repaint();
+    }
+}
+
 platform::qt::QImageCanvas& FrameStore::DrawingStore()
 {
     Store->SetDrawingState(GetDrawingState());

@@ -37,6 +37,9 @@ public:
     void SetBackground(platform::Colour colour) { Background = colour; }
     // Asks for a repaint at once; the picture's changes ask for one by themselves.
     void Refresh() { update(); }
+    // Paints now the changes that wait for their frame, if any; their frame's repaint is then not
+    // needed.
+    void PaintWaitingChanges();
     // The picture takes the widget's size at once. Qt tells a widget of its new size only later (when
     // it is shown, say), and a redraw made in between would be scaled for the old size.
     void FitPictureToWidget();

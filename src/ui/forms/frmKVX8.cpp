@@ -22,6 +22,7 @@
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/BoundarySizeDialogForms.h"
+#include "ui/forms/CachedGroupBox.h"
 #include "ui/forms/ColourKeyWindowForm.h"
 #include "ui/forms/FrameStore.h"
 #include "ui/forms/InformationWindowsForm.h"
@@ -81,7 +82,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, cons
 
 QGroupBox* NewFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new CachedGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(place);
     return frame;

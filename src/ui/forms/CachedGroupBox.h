@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QStyleOptionGroupBox>
+
+// A group box that keeps the picture of its frame and title and repaints from it while nothing they
+// are drawn from has changed. The status panel's labels change after every Run, and a change to a
+// label repaints the box beneath it, whose style lays out the title and looks up the frame's image
+// each time.
+class CachedGroupBox final : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Whether the picture kept was drawn from this option and the box's present font and scale.
+    bool IsKeptFor(const QStyleOptionGroupBox& option) const;
+
+    QPixmap Kept;
+    QStyleOptionGroupBox KeptOption;
+    QFont KeptFont;
+    qint64 KeptPalette = 0;
+    qreal KeptRatio = 0.0;
+};
