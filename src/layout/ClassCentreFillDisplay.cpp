@@ -23,10 +23,7 @@ constexpr double PixelLimit = 1.0e9;
 
 int32_t FloorToPixel(double value)
 {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int32_t>(std::clamp(common::IntFloor(value), -PixelLimit, PixelLimit));
+    return common::IntFloorWithin(value, static_cast<int32_t>(PixelLimit));
 }
 
 int32_t NearestPixel(double value)

@@ -22,10 +22,7 @@ constexpr double PixelLimit = 1.0e9;
 
 int32_t FloorToPixel(double value)
 {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int32_t>(std::clamp(common::IntFloor(value), -PixelLimit, PixelLimit));
+    return common::IntFloorWithin(value, static_cast<int32_t>(PixelLimit));
 }
 
 // The grid's extent in millimetres along one axis: cell size times count, which must fit 16 bits.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -48,6 +49,19 @@ TEST(Rounding, IntIsTheFloorAtEveryEdge)
         EXPECT_EQ(std::signbit(common::IntFloor(x)), std::signbit(std::floor(x))) << x;
     }
     EXPECT_TRUE(std::isnan(common::IntFloor(std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(Rounding, IntHeldWithinALimitIsTheFloorClamped)
+{
+    constexpr int32_t limit = 1'000'000'000;
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double x : {0.0, -0.0, 0.5, -0.5, -1.0, 7.99, -7.01, 999999999.5, -999999999.5, 1e9, -1e9,
+                           1e9 + 0.5, -1e9 - 0.5, 3e9, -3e9, infinity, -infinity}) {
+        const double clamped = std::clamp(std::floor(x), -1e9, 1e9);
+        EXPECT_EQ(common::IntFloorWithin(x, limit), static_cast<int32_t>(clamped)) << x;
+    }
+    EXPECT_EQ(common::IntFloorWithin(std::numeric_limits<double>::quiet_NaN(), limit), 0);
+    EXPECT_EQ(common::IntFloorWithin(-0.25, 0), 0) << "a limit of nothing holds everything at 0";
 }
 
 TEST(Rounding, ConversionsRefuseWhatDoesNotFit)
