@@ -246,13 +246,17 @@ int main(int argc, char** argv)
     if (only != "slowest" && only != "stop") {
         std::printf("%-8s %12s %12s %7s  (medians of %d seeds, %d m x %d m, all sizes)\n", "family",
                     "window ms", "headless ms", "ratio", seeds, DesignSideInMM / 1000, DesignSideInMM / 1000);
+        bool firstTimed = true;
         for (int32_t family = 0; family < FamilyCount; ++family) {
             if (!only.empty() && details.GetFamilyName(family) != only) {
                 continue;
             }
-            // A Run first that is not timed: the first Runs of a process, or of a family, pay for what
-            // the program and the toolkit set up on first use.
-            timeBoth(family, {}, seeds + 1);
+            // Runs first that are not timed: the first Runs of a process, and the first of a family, pay
+            // for what the program and the toolkit set up on first use.
+            for (int warmUp = firstTimed ? 3 : 1; warmUp > 0; --warmUp) {
+                timeBoth(family, {}, seeds + warmUp);
+            }
+            firstTimed = false;
             std::vector<double> windowSeconds;
             std::vector<double> headlessSeconds;
             for (int seed = 1; seed <= seeds; ++seed) {
