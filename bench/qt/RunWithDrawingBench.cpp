@@ -1,8 +1,9 @@
 // The wall time of a whole Run as the user waits for it, beside the fill's own work: for the largest
 // design of every family (20 m x 20 m, all sizes) and a few seeds, the Run in the real main window,
 // offscreen, with the fill drawn into the progress window, the main picture drawn after every section
-// and the event loop given its turns; and the headless section-by-section fill of the same design
-// from the same random stream. It prints both and their ratio.
+// and the event loop given its turns, until the window shows the last picture and the status panel;
+// and the headless section-by-section fill of the same design from the same random stream. It prints
+// both and their ratio.
 //
 // Then the slowest selection there is: Isbrok with only its 300 x 300 and 225 x 450, a Run of some
 // hundred million steps, in the window and headless from one seed; and Stop, clicked a few
