@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,13 @@ TEST(CachedGroupBox, LooksAsAPlainGroupBoxToTheEye)
     EXPECT_LE(largest, 1);
 }
 
+// Another style than the application's, kept for the whole run: a widget does not own its style.
+QStyle* Windows()
+{
+    static const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+    return style.get();
+}
+
 TEST(CachedGroupBox, ShowsEveryChangeOfWhatItIsDrawnFrom)
 {
     struct Case
@@ -88,6 +97,7 @@ TEST(CachedGroupBox, ShowsEveryChangeOfWhatItIsDrawnFrom)
              box.setPalette(palette);
          }},
         {"flat", [](CachedGroupBox& box) { box.setFlat(true); }},
+        {"style", [](CachedGroupBox& box) { box.setStyle(Windows()); }},
     };
     for (const Case& c : cases) {
         Panel changed(QStringLiteral("Pavers"));

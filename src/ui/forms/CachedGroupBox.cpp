@@ -15,6 +15,12 @@ bool CachedGroupBox::IsKeptFor(const QStyleOptionGroupBox& option) const
            KeptOption.activeSubControls == option.activeSubControls;
 }
 
+void CachedGroupBox::changeEvent(QEvent* event)
+{
+    Kept = QPixmap();
+    QGroupBox::changeEvent(event);
+}
+
 void CachedGroupBox::paintEvent(QPaintEvent* /*event*/)
 {
     QStyleOptionGroupBox option;

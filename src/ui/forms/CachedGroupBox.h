@@ -16,6 +16,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A change of style is not seen in the style's option; any change of the box's own kind lets the
+    // kept picture go.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether the picture kept was drawn from this option and the box's present font and scale.
