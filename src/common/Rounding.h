@@ -31,7 +31,7 @@ inline double IntFloor(double x)
 std::optional<int32_t> IntFloorToInt32(double x);
 
 // Int(x) held within -limit to limit (limit >= 0), NaN as 0: for positions far off a picture, which
-// need only stay off it. A redraw places thousands of figures, so it is written out here.
+// need only stay off it.
 inline int32_t IntFloorWithin(double x, int32_t limit)
 {
     const double bound = limit;
@@ -41,8 +41,7 @@ inline int32_t IntFloorWithin(double x, int32_t limit)
     if (!(x < bound)) {
         return limit;
     }
-    const auto truncated = static_cast<int32_t>(x); // towards zero, so one less below zero
-    return static_cast<double>(truncated) > x ? truncated - 1 : truncated;
+    return static_cast<int32_t>(IntFloor(x));
 }
 
 // Nearest, halves to even: 62.5 -> 62, 7.5 -> 8, -2.5 -> -2.

@@ -18,11 +18,11 @@ constexpr double FarMargin = 5.0;
 
 // Far beyond any surface, yet small enough that the few pixels added or taken away around a figure
 // cannot overflow.
-constexpr double PixelLimit = 1.0e9;
+constexpr int32_t PixelLimit = 1'000'000'000;
 
 int32_t FloorToPixel(double value)
 {
-    return common::IntFloorWithin(value, static_cast<int32_t>(PixelLimit));
+    return common::IntFloorWithin(value, PixelLimit);
 }
 
 // The grid's extent in millimetres along one axis: cell size times count, which must fit 16 bits.
