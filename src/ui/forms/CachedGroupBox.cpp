@@ -5,8 +5,7 @@
 
 bool CachedGroupBox::IsKeptFor(const QStyleOptionGroupBox& option) const
 {
-    return !Kept.isNull() && KeptRatio == devicePixelRatioF() && KeptFont == font() &&
-           KeptPalette == option.palette.cacheKey() && KeptOption.rect == option.rect &&
+    return !Kept.isNull() && KeptRatio == devicePixelRatioF() && KeptOption.rect == option.rect &&
            KeptOption.state == option.state && KeptOption.direction == option.direction &&
            KeptOption.text == option.text && KeptOption.textAlignment == option.textAlignment &&
            KeptOption.textColor == option.textColor && KeptOption.lineWidth == option.lineWidth &&
@@ -40,8 +39,6 @@ void CachedGroupBox::paintEvent(QPaintEvent* /*event*/)
         }
         Kept = std::move(picture);
         KeptOption = option;
-        KeptFont = font();
-        KeptPalette = option.palette.cacheKey();
         KeptRatio = ratio;
     }
     QPainter painter(this);

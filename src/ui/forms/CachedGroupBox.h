@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QGroupBox>
 #include <QPixmap>
 #include <QStyleOptionGroupBox>
@@ -16,17 +15,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A change of style is not seen in the style's option; any change of the box's own kind lets the
-    // kept picture go.
+    // A change of font, palette or style (the last not seen in the style's option at all) comes as a
+    // change event: any such lets the kept picture go.
     void changeEvent(QEvent* event) override;
 
 private:
-    // Whether the picture kept was drawn from this option and the box's present font and scale.
+    // Whether the picture kept was drawn from this option and at the box's present scale.
     bool IsKeptFor(const QStyleOptionGroupBox& option) const;
 
     QPixmap Kept;
     QStyleOptionGroupBox KeptOption;
-    QFont KeptFont;
-    qint64 KeptPalette = 0;
     qreal KeptRatio = 0.0;
 };
