@@ -116,7 +116,13 @@ bool ClassCentreFill::Append(const CentreFillPaverRecord& record)
 // written field by field, it was read before its fields had landed.
 void ClassCentreFill::Keep(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState, int32_t DeleState)
 {
-    const CentreFillPaverRecord& record = Pavers.emplace_back(X, Y, W, H, PerimState, DeleState);
+    CentreFillPaverRecord& record = Pavers.emplace_back();
+    record.X = X;
+    record.Y = Y;
+    record.Width = W;
+    record.Height = H;
+    record.PerimState = PerimState;
+    record.DeleState = DeleState;
     if (PatchExtent) {
         PatchExtent->first = MaximumOf(PatchExtent->first, RightOf(record));
         PatchExtent->second = MaximumOf(PatchExtent->second, BottomOf(record));
