@@ -155,7 +155,7 @@ DesignFile ClassFileHandler::DesignFormat()
     return DesignFile(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, Sibling, View);
 }
 
-DesignReadOutcome ClassFileHandler::ReadDesignFile(const std::string& path)
+FileResult ClassFileHandler::ReadDesignFile(const std::string& path)
 {
     return DesignFormat().Read(path);
 }
@@ -211,34 +211,19 @@ ClassFileHandler::ChosenFile ClassFileHandler::AskForFile(bool forSaving, FileRe
     return chosen;
 }
 
-void ClassFileHandler::SettleCurrentFileAfterRead(const std::string& path, const DesignReadOutcome& outcome,
-                                                  bool showInCaption)
-{
-    if (outcome.Result == FileResultOpened) {
-        CurrentFile = path;
-    } else if (outcome.DesignEmptied) {
-        // Nothing of that file is left in the design: a later Save must not write the empty design
-        // over it.
-        CurrentFile.clear();
-    } else {
-        // Refused before anything was changed: the design and its file are still the old ones.
-        return;
-    }
-    if (showInCaption) {
-        SetCaptionForFile(CurrentFile);
-    }
-}
-
 FileResult ClassFileHandler::FileOpen()
 {
     const ChosenFile chosen = AskForFile(false, FileResultOpenError);
     if (!chosen.Chosen) {
         return chosen.Failure;
     }
-    const DesignReadOutcome outcome = ReadDesignFile(chosen.Path);
-    SettleCurrentFileAfterRead(chosen.Path, outcome, true);
+    const FileResult result = ReadDesignFile(chosen.Path);
+    // A file refused leaves the design as it was, and with it the file it came from.
+    if (result == FileResultOpened) {
+        SetCurrentFile(chosen.Path);
+    }
     AddNextFileToList(chosen.Path);
-    return outcome.Result;
+    return result;
 }
 
 FileResult ClassFileHandler::FileOpenWithGivenFilename(const std::string& fname)
@@ -246,15 +231,20 @@ FileResult ClassFileHandler::FileOpenWithGivenFilename(const std::string& fname)
     if (!FileExists(fname)) {
         return FileResultNotFound;
     }
-    const bool siblingActive = Sibling.isHWZ6Active();
-    const DesignReadOutcome outcome = ReadDesignFile(fname);
+    const FileResult result = ReadDesignFile(fname);
     // While the sibling program is in charge the caption keeps its name, and its file stays out of
     // the user's own recent files.
-    SettleCurrentFileAfterRead(fname, outcome, !siblingActive);
+    const bool siblingActive = Sibling.isHWZ6Active();
+    if (result == FileResultOpened) {
+        CurrentFile = fname;
+        if (!siblingActive) {
+            SetCaptionForFile(CurrentFile);
+        }
+    }
     if (!siblingActive) {
         AddNextFileToList(fname);
     }
-    return outcome.Result;
+    return result;
 }
 
 FileResult ClassFileHandler::FileSave()

@@ -63,9 +63,8 @@ public:
     // when it cannot be made.
     std::string DesignFolder() const;
 
-    // A file the reader refuses without touching the design (FileResultCorrupt, or
-    // FileResultIncompatible from the header) leaves the current file as it was; one that broke off
-    // after the design was emptied leaves no current file, so the next Save asks for a name.
+    // A file the reader refuses leaves the design and the current file as they were; its name still
+    // goes to the recent files.
     FileResult FileOpen();
     FileResult FileOpenWithGivenFilename(const std::string& fname);
     FileResult FileSave();
@@ -113,11 +112,8 @@ private:
 
     ChosenFile AskForFile(bool forSaving, FileResult failure);
     DesignFile DesignFormat();
-    DesignReadOutcome ReadDesignFile(const std::string& path);
+    FileResult ReadDesignFile(const std::string& path);
     FileResult WriteDesignFile(const std::string& path);
-    // After a read, the current file follows what the read did to the design.
-    void SettleCurrentFileAfterRead(const std::string& path, const DesignReadOutcome& outcome,
-                                    bool showInCaption);
     void SetCurrentFile(const std::string& path);
     void SetCaptionForFile(const std::string& name);
     std::string ComposeExport();

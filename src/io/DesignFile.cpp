@@ -9,6 +9,7 @@
 #include "io/SiblingSession.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassBoundary.h"
+#include "model/ClassCatalogToPatch.h"
 #include "model/ClassFamilyDetails.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,7 +235,81 @@ void DesignFile::ComposeBoundaries(common::TextFileWriter& file)
 
 // ---- reading ------------------------------------------------------------------------------------
 
-DesignReadOutcome DesignFile::Read(const std::string& path)
+namespace {
+
+// A value that reads, but that no design of this program can hold: the file is damaged.
+struct ValueRefused
+{
+};
+
+void Validate(bool accepted)
+{
+    if (!accepted) {
+        throw ValueRefused{};
+    }
+}
+
+bool IsOneOf(int32_t value, int32_t lowest, int32_t highest)
+{
+    return value >= lowest && value <= highest;
+}
+
+bool IsPaverKind(int32_t kind)
+{
+    return IsOneOf(kind, PaverKindPerimeter, PaverKindField);
+}
+
+bool IsBoundaryState(int32_t state)
+{
+    return IsOneOf(state, BoundaryNotStarted, BoundaryFinished);
+}
+
+} // namespace
+
+struct DesignFile::KeptDesign
+{
+    ClassTheProblem::Snapshot Definition;
+    ClassThePerimeter::Snapshot Perimeter;
+    ClassTheSolution::Snapshot Layout;
+};
+
+struct DesignFile::ReadGrid
+{
+    int64_t CellWidth = 0;
+    int64_t CellHeight = 0;
+    int64_t Width = 0;
+    int64_t Height = 0;
+    // Each size of the definition as a paver of the layout is measured, either way round.
+    std::vector<std::pair<int16_t, int16_t>> PaverSizes;
+
+    // On the grid, or on the frame round it.
+    bool HoldsInFrame(int64_t X, int64_t Y, int64_t W, int64_t H) const
+    {
+        constexpr int64_t frame = ClassThePerimeter::FrameThickness;
+        return W > 0 && H > 0 && X >= -frame && Y >= -frame && X + W <= Width + frame &&
+               Y + H <= Height + frame;
+    }
+
+    bool HoldsOnGrid(int64_t X, int64_t Y, int64_t W, int64_t H) const
+    {
+        return W > 0 && H > 0 && X >= 0 && Y >= 0 && X + W <= Width && Y + H <= Height;
+    }
+
+    bool IsCell(int64_t X, int64_t Y, int64_t W, int64_t H) const
+    {
+        return W == CellWidth && H == CellHeight && X % CellWidth == 0 && Y % CellHeight == 0 &&
+               HoldsOnGrid(X, Y, W, H);
+    }
+
+    bool IsPaverSize(int16_t W, int16_t H) const
+    {
+        return std::any_of(PaverSizes.begin(), PaverSizes.end(), [W, H](const auto& size) {
+            return (size.first == W && size.second == H) || (size.first == H && size.second == W);
+        });
+    }
+};
+
+FileResult DesignFile::Read(const std::string& path)
 {
     std::optional<common::TextFieldReader> file;
     std::array<std::string, 8> header;
@@ -244,49 +320,62 @@ DesignReadOutcome DesignFile::Read(const std::string& path)
         }
     } catch (const common::TextFileError&) {
         ClearProgress();
-        return {FileResultIncompatible, false};
+        return FileResultIncompatible;
     }
     if (!HeaderAccepted(header)) {
         ClearProgress();
-        return {FileResultIncompatible, false};
+        return FileResultIncompatible;
     }
 
     ShowProgress(ProgressAtStart);
+    // Taken before anything changes, so that a file that fails part way gives back the design the
+    // user had, undo steps, clipboard and all.
+    const KeptDesign kept{CurrentProblem.TakeSnapshot(), ThePerimeter.TakeSnapshot(),
+                          TheSolution.TakeSnapshot()};
+    FileResult result = FileResultOpenError;
     try {
-        // Read apart first, so that a definition that does not validate changes nothing.
-        ClassTheProblem definition(ThePlatform, Sibling);
-        if (!ReadDefinition(*file, definition)) {
-            ClearProgress();
-            return {FileResultCorrupt, false};
-        }
-        TakeOverDefinition(definition);
-        ReadPerimeter(*file);
-        ReadLayout(*file);
-
-        ClassBoundary& boundary = ThePerimeter.Boundary;
-        boundary.ClearAllPolys(false);
-        if (file->ReadText() != EndOfFileText) {
-            // The polygon belongs to the design unless the sibling program brings its own outline.
-            const bool keepPolygon =
-                !Sibling.isHWZ6Active() || Sibling.getHWZ6Operation() == SiblingOperationEdit;
-            ReadPolygon(*file, keepPolygon);
-            ReadCircles(*file);
-            if (file->ReadText() != EndOfFileText) {
-                EmptyDesign();
-                ClearProgress();
-                return {FileResultIncompatible, true};
-            }
-        } else {
-            // A file without boundaries has no circles either; none may stay from the design before.
-            boundary.WriteNewCircleBoundaryList(0);
-        }
+        result = ReadDesign(*file);
     } catch (const common::TextFileError&) {
-        EmptyDesign();
+        result = FileResultOpenError;
+    } catch (const ValueRefused&) {
+        result = FileResultCorrupt;
+    }
+    if (result != FileResultOpened) {
+        CurrentProblem.RestoreSnapshot(kept.Definition);
+        ThePerimeter.RestoreSnapshot(kept.Perimeter);
+        TheSolution.RestoreSnapshot(kept.Layout);
         ClearProgress();
-        return {FileResultOpenError, true};
+        return result;
     }
     FinishProgress();
-    return {FileResultOpened, false};
+    return FileResultOpened;
+}
+
+FileResult DesignFile::ReadDesign(common::TextFieldReader& file)
+{
+    // Read apart first, so that a definition that does not validate is refused before the design
+    // in use is touched.
+    ClassTheProblem definition(ThePlatform, Sibling);
+    if (!ReadDefinition(file, definition)) {
+        return FileResultCorrupt;
+    }
+    TakeOverDefinition(definition);
+    const ReadGrid grid = GridOfDefinition(definition);
+    ReadPerimeter(file, grid);
+    ReadLayout(file, grid);
+
+    ClassBoundary& boundary = ThePerimeter.Boundary;
+    boundary.ClearAllPolys(false);
+    if (file.ReadText() == EndOfFileText) {
+        // A file without boundaries has no circles either; none may stay from the design before.
+        boundary.WriteNewCircleBoundaryList(0);
+        return FileResultOpened;
+    }
+    // The polygon belongs to the design unless the sibling program brings its own outline.
+    const bool keepPolygon = !Sibling.isHWZ6Active() || Sibling.getHWZ6Operation() == SiblingOperationEdit;
+    ReadPolygon(file, keepPolygon);
+    ReadCircles(file);
+    return file.ReadText() == EndOfFileText ? FileResultOpened : FileResultIncompatible;
 }
 
 bool DesignFile::ReadDefinition(common::TextFieldReader& file, ClassTheProblem& definition)
@@ -318,7 +407,33 @@ void DesignFile::TakeOverDefinition(ClassTheProblem& definition)
     CurrentProblem.SetStoredDimensions(widthInMM, heightInMM);
 }
 
-void DesignFile::ReadPerimeter(common::TextFieldReader& file)
+DesignFile::ReadGrid DesignFile::GridOfDefinition(ClassTheProblem& definition) const
+{
+    ReadGrid grid;
+    int16_t cellWidth = 0;
+    int16_t cellHeight = 0;
+    int16_t across = 0;
+    int16_t down = 0;
+    // A definition that validates always describes its grid.
+    Validate(definition.GetPerimeterPaverDescription(cellWidth, cellHeight, across, down));
+    grid.CellWidth = cellWidth;
+    grid.CellHeight = cellHeight;
+    grid.Width = int64_t{cellWidth} * across;
+    grid.Height = int64_t{cellHeight} * down;
+    const ClassCatalogToPatch converter;
+    definition.GotoStartPaver();
+    int16_t width = 0;
+    int16_t height = 0;
+    int32_t status = 0;
+    while (definition.GetNextPaverSize(width, height, status)) {
+        if (converter.Catalog2Patch(definition.GetFamily(), width, height)) {
+            grid.PaverSizes.emplace_back(width, height);
+        }
+    }
+    return grid;
+}
+
+void DesignFile::ReadPerimeter(common::TextFieldReader& file, const ReadGrid& grid)
 {
     file.ReadText(); // heading
     const int16_t count = ReadCount(file);
@@ -346,16 +461,18 @@ void DesignFile::ReadPerimeter(common::TextFieldReader& file)
         const int16_t width = file.ReadInt16();
         const int16_t height = file.ReadInt16();
         const int32_t kind = file.ReadInt32();
+        Validate(IsPaverKind(kind) && grid.HoldsInFrame(x, y, width, height));
         if (kind == PaverKindPerimeter && !isBuiltFrame(x, y, width, height)) {
             Require(ThePerimeter.AddNewPerimeterPaver(x, y, width, height), "the perimeter is full");
         } else if (kind == PaverKindUserDefinedPerimeter) {
+            Validate(grid.IsCell(x, y, width, height));
             Require(ThePerimeter.AddNewUserDefinedPerimeterPaver(x, y, width, height),
                     "the perimeter is full");
         }
     }
 }
 
-void DesignFile::ReadLayout(common::TextFieldReader& file)
+void DesignFile::ReadLayout(common::TextFieldReader& file, const ReadGrid& grid)
 {
     file.ReadText(); // heading
     const int16_t count = ReadCount(file);
@@ -369,11 +486,28 @@ void DesignFile::ReadLayout(common::TextFieldReader& file)
         const int32_t moveable = file.ReadInt32();
         const int32_t display = file.ReadInt32();
         const int32_t kind = file.ReadInt32();
+        // The layout keeps whatever a file says of a record's moveable state; nothing reads it.
+        Validate(IsPaverKind(kind) && IsOneOf(deleted, 0, 1) && IsOneOf(display, 0, 1) &&
+                 grid.HoldsInFrame(x, y, width, height));
+        if (kind == PaverKindField) {
+            Validate(grid.HoldsOnGrid(x, y, width, height) && grid.IsPaverSize(width, height));
+        }
         Require(TheSolution.AddNewUserDefinedPaver(x, y, width, height, deleted, display, moveable, kind),
                 "the layout is full");
     }
     file.ReadText(); // heading
-    TheSolution.setState(file.ReadInt32());
+    const int32_t state = file.ReadInt32();
+    Validate(IsOneOf(state, SolutionStateEmpty, SolutionStateSolved));
+    TheSolution.setState(state);
+}
+
+bool DesignFile::IsBoundaryPoint(float X, float Y) const
+{
+    // A new design keeps the boundaries of the one before, so a boundary may lie beyond the grid in
+    // use; none lies beyond this.
+    const double width = CurrentProblem.GetMaxPermittedProblemWidthInMM();
+    const double height = CurrentProblem.GetMaxPermittedProblemHeightInMM();
+    return X >= -width && X <= 2 * width && Y >= -height && Y <= 2 * height;
 }
 
 void DesignFile::ReadPolygon(common::TextFieldReader& file, bool apply)
@@ -383,6 +517,9 @@ void DesignFile::ReadPolygon(common::TextFieldReader& file, bool apply)
     const int32_t state = file.ReadInt32();
     const int32_t ppw = file.ReadInt32();
     const int32_t pph = file.ReadInt32();
+    Validate(tolerance >= 0.0F &&
+             tolerance <= static_cast<float>(CurrentProblem.GetMaxPermittedProblemWidthInMM()) &&
+             IsBoundaryState(state));
     if (apply) {
         boundary.WritePolyBoundaryData(tolerance, state, ppw, pph);
     }
@@ -391,6 +528,7 @@ void DesignFile::ReadPolygon(common::TextFieldReader& file, bool apply)
     for (int16_t i = 0; i < vertices; ++i) {
         const float x = file.ReadSingle();
         const float y = file.ReadSingle();
+        Validate(IsBoundaryPoint(x, y));
         if (apply) {
             boundary.WriteNewPolyBoundaryVerticeItem(x, y);
         }
@@ -400,6 +538,7 @@ void DesignFile::ReadPolygon(common::TextFieldReader& file, bool apply)
     for (int16_t i = 0; i < cells; ++i) {
         const float x = file.ReadSingle();
         const float y = file.ReadSingle();
+        Validate(IsBoundaryPoint(x, y));
         if (apply) {
             boundary.WriteNewPolyBoundaryUserDefinedPerimeterPaverListItem(x, y);
         }
@@ -421,27 +560,17 @@ void DesignFile::ReadCircles(common::TextFieldReader& file)
         const int16_t diameter = file.ReadInt16();
         const int32_t ppw = file.ReadInt32();
         const int32_t pph = file.ReadInt32();
+        Validate(IsBoundaryState(state) && IsBoundaryPoint(centreX, centreY) && diameter > 0);
         boundary.WriteNewCircleBoundaryData(i, state, centreX, centreY, static_cast<float>(diameter), ppw,
                                             pph);
         const int16_t cells = ReadCount(file);
         for (int16_t k = 0; k < cells; ++k) {
             const float x = file.ReadSingle();
             const float y = file.ReadSingle();
+            Validate(IsBoundaryPoint(x, y));
             boundary.WriteNewCircleBoundaryUserDefinedPerimeterPaverListItem(i, x, y);
         }
     }
-}
-
-void DesignFile::EmptyDesign()
-{
-    CurrentProblem.NewProblem();
-    // The perimeter is forgotten as a whole, so the boundaries give no cells back to it.
-    ThePerimeter.Boundary.ClearAllPolys(true);
-    ThePerimeter.Boundary.WriteNewCircleBoundaryList(0);
-    ThePerimeter.ForgetPerimeter();
-    ThePerimeter.Boundary.NewPerimeterNotification();
-    TheSolution.NewSolution();
-    TheSolution.setState(SolutionStateEmpty);
 }
 
 // ---- progress -----------------------------------------------------------------------------------

@@ -18,21 +18,14 @@ class TextFieldReader;
 class TextFileWriter;
 } // namespace common
 
-// How a design file read ended, and whether it emptied the design in use on the way (it did when
-// the file broke off after the definition had been taken over, or did not end properly).
-struct DesignReadOutcome
-{
-    FileResult Result = FileResultIncompatible;
-    bool DesignEmptied = false;
-};
-
 // The design file (".kvx"): the definition, the perimeter grid with its excluded cells, the layout
 // with its state, and the polygon and circle boundaries, one value per line. It reaches the design
 // only through the public members of the design objects.
 //
 // A file is written whole or not at all: a failed save leaves the file that was there before. A
-// read either loads the whole design, or changes nothing (a file of another program, or a definition
-// that does not validate), or leaves the design empty with the perimeter not built, never half-loaded.
+// read either loads the whole design or leaves the design in use exactly as it was, never
+// half-loaded: a file that breaks off, ends wrongly or holds a value no design of this program can
+// hold gives back the design it had begun to replace.
 class DesignFile
 {
 public:
@@ -51,21 +44,31 @@ public:
     // FileResultSaved or FileResultSaveError.
     FileResult Write(const std::string& path);
     // FileResultOpened, FileResultCorrupt, FileResultIncompatible or FileResultOpenError.
-    DesignReadOutcome Read(const std::string& path);
+    FileResult Read(const std::string& path);
 
 private:
+    // Everything a read may change.
+    struct KeptDesign;
+    // The grid of the definition read, and its sizes as the layout holds them.
+    struct ReadGrid;
+
     // False when the design cannot be put into the file truthfully.
     bool ComposeDesign(common::TextFileWriter& file);
     void ComposeBoundaries(common::TextFileWriter& file);
+    // The read after the header: the result, having changed the design only when it is
+    // FileResultOpened or FileResultCorrupt from the definition.
+    FileResult ReadDesign(common::TextFieldReader& file);
     // False when the definition read does not validate; throws when the file breaks off.
     bool ReadDefinition(common::TextFieldReader& file, ClassTheProblem& definition);
     void TakeOverDefinition(ClassTheProblem& definition);
-    void ReadPerimeter(common::TextFieldReader& file);
-    void ReadLayout(common::TextFieldReader& file);
+    ReadGrid GridOfDefinition(ClassTheProblem& definition) const;
+    void ReadPerimeter(common::TextFieldReader& file, const ReadGrid& grid);
+    void ReadLayout(common::TextFieldReader& file, const ReadGrid& grid);
     void ReadPolygon(common::TextFieldReader& file, bool apply);
     void ReadCircles(common::TextFieldReader& file);
-    // Definition, perimeter (not built), layout and boundaries all empty.
-    void EmptyDesign();
+    // A point of a boundary: within the largest area any design can have, widened by that area on
+    // every side.
+    bool IsBoundaryPoint(float X, float Y) const;
 
     void ShowProgress(int16_t value);
     void FinishProgress();

@@ -1246,6 +1246,22 @@ void ClassTheSolution::PopUndo(int32_t Index)
     State = slot.State;
 }
 
+ClassTheSolution::Snapshot ClassTheSolution::TakeSnapshot() const
+{
+    return {PaverList, ReadIndex, State, SolutionBackup, CurrentListBackup, CutCopyPasteList, FlagHandler};
+}
+
+void ClassTheSolution::RestoreSnapshot(const Snapshot& snapshot)
+{
+    PaverList = snapshot.List;
+    ReadIndex = snapshot.ReadIndex;
+    State = snapshot.State;
+    SolutionBackup = snapshot.SolutionBackup;
+    CurrentListBackup = snapshot.CurrentListBackup;
+    CutCopyPasteList = snapshot.CutCopyPasteList;
+    FlagHandler = snapshot.Flags;
+}
+
 bool ClassTheSolution::Append(const PaverRecord& record)
 {
     if (static_cast<int32_t>(PaverList.size()) >= ListCapacity) {

@@ -267,6 +267,21 @@ public:
     void PushUndo(int32_t Index) override;
     void PopUndo(int32_t Index) override;
 
+    // The records, the state, the clipboard, both backups and the flags: what a design file that
+    // fails part way puts back.
+    struct Snapshot
+    {
+        std::vector<PaverRecord> List;
+        int32_t ReadIndex = 1;
+        int32_t State = SolutionStateEmpty;
+        std::vector<PaverRecord> SolutionBackup;
+        std::vector<PaverRecord> CurrentListBackup;
+        std::vector<PaverRecord> CutCopyPasteList;
+        ClassFlagHandler Flags;
+    };
+    Snapshot TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
+
 private:
     struct SolutionUndoSlot
     {

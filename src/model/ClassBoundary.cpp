@@ -585,26 +585,30 @@ void ClassBoundary::WriteNewCircleBoundaryUserDefinedPerimeterPaverListItem(int3
 
 // ---- undo -------------------------------------------------------------------------------------------
 
+ClassBoundary::Snapshot ClassBoundary::TakeSnapshot() const
+{
+    return {PolyBoundary, CircleBoundaryList, SnapTolerance};
+}
+
+void ClassBoundary::RestoreSnapshot(const Snapshot& snapshot)
+{
+    PolyBoundary = snapshot.Poly;
+    CircleBoundaryList = snapshot.CircleBoundaryList;
+    SnapTolerance = snapshot.SnapTolerance;
+}
+
 void ClassBoundary::PushUndo(int32_t Index)
 {
-    if (!IsUndoSlotIndex(Index)) {
-        return;
+    if (IsUndoSlotIndex(Index)) {
+        UndoSlots[static_cast<std::size_t>(Index)] = TakeSnapshot();
     }
-    BoundaryUndoSlot& slot = UndoSlots[static_cast<std::size_t>(Index)];
-    slot.Poly = PolyBoundary;
-    slot.CircleBoundaryList = CircleBoundaryList;
-    slot.SnapTolerance = SnapTolerance;
 }
 
 void ClassBoundary::PopUndo(int32_t Index)
 {
-    if (!IsUndoSlotIndex(Index)) {
-        return;
+    if (IsUndoSlotIndex(Index)) {
+        RestoreSnapshot(UndoSlots[static_cast<std::size_t>(Index)]);
     }
-    const BoundaryUndoSlot& slot = UndoSlots[static_cast<std::size_t>(Index)];
-    PolyBoundary = slot.Poly;
-    CircleBoundaryList = slot.CircleBoundaryList;
-    SnapTolerance = slot.SnapTolerance;
 }
 
 // ---- helpers ----------------------------------------------------------------------------------------

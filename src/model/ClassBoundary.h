@@ -178,18 +178,21 @@ public:
     void WriteNewCircleBoundaryUserDefinedPerimeterPaverListItem(int32_t CircleIndex, float X, float Y);
 
     // ---- undo ----------------------------------------------------------------------------------------
-    // The whole boundary but the backups and the cursor. Slots outside 0..UndoDepth-1 are ignored.
-    void PushUndo(int32_t Index);
-    void PopUndo(int32_t Index);
-
-private:
-    struct BoundaryUndoSlot
+    // The whole boundary but the backups and the cursor: what an undo step keeps, and what a design
+    // file that fails part way puts back.
+    struct Snapshot
     {
         PolyBoundaryRecord Poly;
         std::vector<CircleBoundaryRecord> CircleBoundaryList;
         float SnapTolerance = 0.0F;
     };
+    Snapshot TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
+    // Slots outside 0..UndoDepth-1 are ignored.
+    void PushUndo(int32_t Index);
+    void PopUndo(int32_t Index);
 
+private:
     static bool AppendPoint(std::vector<BoundaryXY>& list, float X, float Y);
     bool GetNextListItem(const std::vector<BoundaryXY>& list, float& X, float& Y);
     // The circle at a 1-based index, or nullptr when there is none.
@@ -211,7 +214,7 @@ private:
     PolyBoundaryRecord PolyBoundaryBackup;
     // 1-based; kept wider than the counts so that stepping past a full list cannot overflow.
     int32_t ListCursor = 1;
-    std::array<BoundaryUndoSlot, UndoDepth> UndoSlots;
+    std::array<Snapshot, UndoDepth> UndoSlots;
 
 public:
     // ---- the sibling program's outline ---------------------------------------------------------------

@@ -120,17 +120,6 @@ bool ClassThePerimeter::NewPerimeter()
     return false;
 }
 
-void ClassThePerimeter::ForgetPerimeter()
-{
-    PaverList.clear();
-    DiscardCornerIndex();
-    DiscardFillMap();
-    ReadIndex = 1;
-    State = PerimeterNotBuilt;
-    MaxWidth = 0;
-    MaxHeight = 0;
-}
-
 void ClassThePerimeter::ClearAllUserDefinedPerimeterPavers()
 {
     ThePlatform.Busy.StartBusy();
@@ -437,6 +426,32 @@ void ClassThePerimeter::PopUndo(int32_t Index)
     // with it.
     DiscardFillMap();
     Boundary.PopUndo(Index);
+}
+
+ClassThePerimeter::Snapshot ClassThePerimeter::TakeSnapshot() const
+{
+    Snapshot snapshot{PaverList, ReadIndex, State, MaxWidth, MaxHeight, true, true, Boundary.TakeSnapshot()};
+    if (PaverColour != nullptr) {
+        snapshot.ShowUserDefinedPerimeterPavers = PaverColour->DoWeShowUserDefinedPerimeterPavers();
+        snapshot.ShowPerimeterGridLines = PaverColour->DoWeShowPerimeterGridLines();
+    }
+    return snapshot;
+}
+
+void ClassThePerimeter::RestoreSnapshot(const Snapshot& snapshot)
+{
+    PaverList = snapshot.List;
+    DiscardCornerIndex();
+    DiscardFillMap();
+    ReadIndex = snapshot.ReadIndex;
+    State = snapshot.State;
+    MaxWidth = snapshot.MaxWidth;
+    MaxHeight = snapshot.MaxHeight;
+    if (PaverColour != nullptr) {
+        PaverColour->SetShowUserDefinedPerimeterPavers(snapshot.ShowUserDefinedPerimeterPavers);
+        PaverColour->SetShowPerimeterGridLines(snapshot.ShowPerimeterGridLines);
+    }
+    Boundary.RestoreSnapshot(snapshot.Boundaries);
 }
 
 bool ClassThePerimeter::HasCells(const GridDescription& grid)

@@ -58,10 +58,6 @@ public:
     // Frames the current grid afresh, with no excluded cells; the polygon forgets its recorded cells
     // and the snap tolerance follows the new grid. Always false.
     bool NewPerimeter();
-    // Forgets the frame and every excluded cell and leaves the perimeter not built, as at start-up,
-    // so that a design file that failed to load leaves nothing half-built to run or save. The
-    // boundaries are the caller's to clear.
-    void ForgetPerimeter();
     void ClearAllUserDefinedPerimeterPavers();
     // Always false. A rectangle whose frame blocks would not fit their 16-bit sizes gets no frame.
     bool Build4BlockPerimeter(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
@@ -141,6 +137,22 @@ public:
     // Slots outside 0..UndoDepth-1 are ignored.
     void PushUndo(int32_t Index) override;
     void PopUndo(int32_t Index) override;
+
+    // The records and the state, the frame's size, the boundaries, and the display switches a new
+    // perimeter turns on: what a design file that fails part way puts back.
+    struct Snapshot
+    {
+        std::vector<PaverRecord> List;
+        int32_t ReadIndex = 1;
+        int32_t State = PerimeterNotBuilt;
+        int32_t MaxWidth = 0;
+        int32_t MaxHeight = 0;
+        bool ShowUserDefinedPerimeterPavers = true;
+        bool ShowPerimeterGridLines = true;
+        ClassBoundary::Snapshot Boundaries;
+    };
+    Snapshot TakeSnapshot() const;
+    void RestoreSnapshot(const Snapshot& snapshot);
 
 private:
     struct PerimeterUndoSlot

@@ -27,12 +27,38 @@ struct ProblemPaverRecord
     int16_t RandomOrder = 0;
 };
 
+// The values a definition holds, apart from the objects it works with: kept together so that the
+// whole of it can be taken and put back as one value.
+struct ProblemDefinitionValues
+{
+    static constexpr int ListCapacity = 30;
+
+    int32_t Family = -1;
+    // Indexed 1..30 as the rest of the program counts them; element 0 is never used.
+    std::array<ProblemPaverRecord, ListCapacity + 1> PaverList{};
+    std::array<ProblemPaverRecord, ListCapacity + 1> SelectedList{};
+    int32_t WidthInMM = 0;
+    int32_t HeightInMM = 0;
+    int16_t PaverWriteIndex = 1;
+    int16_t PaverReadIndex = 1;
+    int16_t SelectedWriteIndex = 1;
+    int16_t SelectedReadIndex = 1;
+    int16_t RandomReadIndex = 1;
+    // Which selected entry holds each place of the random order (the first, should two), 0 for
+    // none: the fill asks for the next place on every try. Kept only while the order stands as
+    // GotoStartRandomSelectedPaver drew it; any change to the selected list stops its use.
+    std::array<int16_t, ListCapacity + 1> RandomSelectedByOrder{};
+    bool RandomSelectedByOrderInUse = false;
+    std::string ErrorReport;
+    ClassStack UndoStack;
+};
+
 // What the user asked for: the family, its sizes with their use flags, and the area's maximum width
 // and length. Everything the grid, the fill and the edits build on is derived from it here.
-class ClassTheProblem
+class ClassTheProblem : private ProblemDefinitionValues
 {
 public:
-    static constexpr int ListCapacity = 30;
+    using ProblemDefinitionValues::ListCapacity;
 
     ClassTheProblem(const platform::Platform& platform, const SiblingOperationSource& siblingOperation);
 
@@ -118,6 +144,15 @@ public:
     void PopUndo();
     bool isUndoEmpty() const;
 
+    // The whole definition with the undo ring's place: a design file that fails part way puts back
+    // the definition it replaced.
+    using Snapshot = ProblemDefinitionValues;
+    Snapshot TakeSnapshot() const { return *this; }
+    void RestoreSnapshot(const Snapshot& snapshot)
+    {
+        static_cast<ProblemDefinitionValues&>(*this) = snapshot;
+    }
+
 private:
     void ClearBothLists();
     bool StoreDimensions(int32_t widthInMM, int32_t heightInMM, bool offerSwap);
@@ -130,24 +165,6 @@ private:
     const SiblingOperationSource& SiblingOperationInForce;
     std::vector<UndoParticipant*> UndoParticipants;
 
-    int32_t Family = -1;
-    // Indexed 1..30 as the rest of the program counts them; element 0 is never used.
-    std::array<ProblemPaverRecord, ListCapacity + 1> PaverList{};
-    std::array<ProblemPaverRecord, ListCapacity + 1> SelectedList{};
-    int32_t WidthInMM = 0;
-    int32_t HeightInMM = 0;
-    int16_t PaverWriteIndex = 1;
-    int16_t PaverReadIndex = 1;
-    int16_t SelectedWriteIndex = 1;
-    int16_t SelectedReadIndex = 1;
-    int16_t RandomReadIndex = 1;
-    // Which selected entry holds each place of the random order (the first, should two), 0 for
-    // none: the fill asks for the next place on every try. Kept only while the order stands as
-    // GotoStartRandomSelectedPaver drew it; any change to the selected list stops its use.
-    std::array<int16_t, ListCapacity + 1> RandomSelectedByOrder{};
-    bool RandomSelectedByOrderInUse = false;
     // What GotoStartRandomSelectedPaverAhead answers where the order is too long to answer.
     static constexpr uint64_t NothingAhead = ~uint64_t{0};
-    std::string ErrorReport;
-    ClassStack UndoStack;
 };

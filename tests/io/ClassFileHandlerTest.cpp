@@ -105,7 +105,6 @@ struct OpenCase
     std::string From;
     std::string To;
     FileResult Result;
-    bool KeepsTheCurrentFile;
 };
 
 void PrintTo(const OpenCase& c, std::ostream* os)
@@ -117,37 +116,33 @@ class OpenOutcomeTable : public FileHandlerTest, public ::testing::WithParamInte
 {
 };
 
-// A file refused before anything changed leaves the old design with its file; one that emptied
-// the design leaves no file current, so the next Save cannot put the empty design over a file.
-// Either way the name is listed, so the user can find it again.
-TEST_P(OpenOutcomeTable, TheCurrentFileFollowsWhatBecameOfTheDesign)
+// A file refused, at whatever point of its reading, leaves the old design with its file, through
+// the dialog or by name; either way the name is listed, so the user can find it again.
+TEST_P(OpenOutcomeTable, ARefusedFileLeavesTheDesignAndTheCurrentFile)
 {
     const std::string current = OpenSmallDesign("current.kvx");
+    const support::DesignSnapshot before = support::Snapshot(W.World);
     const std::string path = W.Put("other.kvx", Replaced(SmallDesignFile(), GetParam().From, GetParam().To));
     W.Headless.Dialogs.ChooseFile(path);
     EXPECT_EQ(Handler().FileOpen(), GetParam().Result);
+    EXPECT_EQ(Handler().FileOpenWithGivenFilename(path), GetParam().Result);
 
-    if (GetParam().KeepsTheCurrentFile) {
-        EXPECT_EQ(Handler().GetCurrentFile(), current);
-        EXPECT_EQ(W.View.Captions.back(), Title + " - current.kvx");
-    } else {
-        EXPECT_EQ(Handler().GetCurrentFile(), "");
-        EXPECT_FALSE(Handler().IsThereAValidSaveFilename());
-        EXPECT_EQ(W.View.Captions.back(), Title);
-    }
+    EXPECT_EQ(Handler().GetCurrentFile(), current);
+    EXPECT_EQ(W.View.Captions.back(), Title + " - current.kvx");
+    EXPECT_EQ(support::Snapshot(W.World), before);
     EXPECT_EQ(RecentFiles(), (std::vector<std::string>{path, current}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, OpenOutcomeTable,
-                         ::testing::Values(OpenCase{"Incompatible", "Quarnel Paving Systems\r\n",
-                                                    "Someone Else\r\n", FileResultIncompatible, true},
-                                           OpenCase{"Corrupt", " 3000 \r\n 2000 \r\n", " 1000 \r\n 2000 \r\n",
-                                                    FileResultCorrupt, true},
-                                           OpenCase{"OpenError", "Solution Object Data\r\n 3 \r\n",
-                                                    "Solution Object Data\r\n-3 \r\n", FileResultOpenError,
-                                                    false},
-                                           OpenCase{"IncompatibleEnd", "END OF FILE", "end of file",
-                                                    FileResultIncompatible, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Results, OpenOutcomeTable,
+    ::testing::Values(OpenCase{"Incompatible", "Quarnel Paving Systems\r\n", "Someone Else\r\n",
+                               FileResultIncompatible},
+                      OpenCase{"Corrupt", " 3000 \r\n 2000 \r\n", " 1000 \r\n 2000 \r\n", FileResultCorrupt},
+                      OpenCase{"ValueNoDesignHolds", "Solution GetState Var\r\n 1 \r\n",
+                               "Solution GetState Var\r\n 99 \r\n", FileResultCorrupt},
+                      OpenCase{"OpenError", "Solution Object Data\r\n 3 \r\n",
+                               "Solution Object Data\r\n-3 \r\n", FileResultOpenError},
+                      OpenCase{"IncompatibleEnd", "END OF FILE", "end of file", FileResultIncompatible}));
 
 TEST_F(FileHandlerTest, AFileThatHasGoneAwayIsNotFoundAndChangesNothing)
 {

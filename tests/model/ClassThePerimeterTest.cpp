@@ -363,7 +363,7 @@ TEST_F(ClassThePerimeterTest, LookupsFollowEveryChangeOfTheList)
         {"every cell cleared", [&] { Perimeter.ClearAllUserDefinedPerimeterPavers(); }},
         {"flood fill", [&] { Perimeter.BoundaryFillUserDefinedPerimeterPaversFromXY(10, 10); }},
         {"undone past the fill", [&] { Problem.PopUndo(); }},
-        {"forgotten", [&] { Perimeter.ForgetPerimeter(); }},
+        {"as at start-up", [&] { Perimeter.RestoreSnapshot({}); }},
         {"records added while not built", [&] { Perimeter.AddNewUserDefinedPerimeterPaver(0, 0, 750, 750); }},
         {"built again", [&] { Perimeter.NewPerimeter(); }},
     };

@@ -352,7 +352,7 @@ TEST(ClassStatusDisplay, PointerPositionIsEmptiedWithoutPerimeterOrLayout)
     w.Display().WriteMousePositionToStatusDisplay(600, 600);
     ASSERT_NE(w.Panel.Caption(StatusLabel::lblMouseEstimateHorizPosValue), "");
 
-    w.World.ThePerimeter.ForgetPerimeter();
+    w.World.ThePerimeter.RestoreSnapshot({});
     w.Display().WriteMousePositionToStatusDisplay(600, 600);
     EXPECT_EQ(w.Panel.Caption(StatusLabel::lblMouseEstimateHorizPosValue), "");
     EXPECT_EQ(w.Panel.Caption(StatusLabel::lblMouseEstimateVertPosValue), "");

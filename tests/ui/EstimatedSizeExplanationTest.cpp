@@ -141,7 +141,7 @@ TEST(EstimatedSizeExplanation, HasNothingToExplainWithoutAGrid)
         EstimatedSizeExplanation(world.Problem, world.Perimeter, world.Solution).Texts().has_value());
 
     world.Perimeter.NewPerimeter();
-    world.Perimeter.ForgetPerimeter();
+    world.Perimeter.RestoreSnapshot({});
     EXPECT_FALSE(
         EstimatedSizeExplanation(world.Problem, world.Perimeter, world.Solution).Texts().has_value());
 }

@@ -2,11 +2,14 @@
 // file dialogs scripted.
 
 #include "model/ClassFamilyDetails.h"
+#include "support/DesignSnapshot.h"
 #include "support/MainWindowWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,6 +167,91 @@ TEST_F(MainWindowFileMenuTest, AFileOfAnotherKindIsRefusedAndTheDesignStays)
     EXPECT_EQ(w.World.TheSolution.GetNotPerimeterPaverCount(), 100);
     EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
 }
+
+struct FailedOpenCase
+{
+    const char* Name;
+    std::function<std::string(const std::string&)> Damage;
+    std::string Message;
+};
+
+void PrintTo(const FailedOpenCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+const std::string OpenErrorText = "A file system error occurred while trying to open this file?";
+const std::string CorruptText = "This file data is corrupt. The values do not validate, and won't be input.";
+const std::string LayoutCount = "Solution Object Data\r\n 100 \r\n";
+
+class FailedOpenTable : public MainWindowFileMenuTest, public ::testing::WithParamInterface<FailedOpenCase>
+{
+};
+
+// A file that fails after its header gives back the design in the window whole: the grid, the
+// layout, the undo step, the file it came from, the caption, the buttons and the status panel.
+TEST_P(FailedOpenTable, LeavesTheWindowAsItWas)
+{
+    const std::string path = w.ProgramPath("Patio.kvx");
+    SaveAs(path);
+    const std::string damaged = w.ProgramPath("Damaged.kvx");
+    support::ScratchFolder::WriteBytes(damaged, GetParam().Damage(support::ScratchFolder::ReadBytes(path)));
+    const support::DesignSnapshot before = support::Snapshot(w.World);
+    const std::string caption = w.World.FileHandler.GetCaption();
+    ASSERT_FALSE(w.World.CurrentProblem.isUndoEmpty());
+
+    w.Headless.Dialogs.ChooseFile(damaged);
+    w.Commands.mnuOpen_Click();
+
+    EXPECT_EQ(w.TakeShownTexts(), (std::vector<std::string>{GetParam().Message}));
+    EXPECT_EQ(support::Snapshot(w.World), before);
+    EXPECT_FALSE(w.World.CurrentProblem.isUndoEmpty());
+    EXPECT_EQ(w.World.FileHandler.GetCurrentFile(), path);
+    EXPECT_EQ(w.World.FileHandler.GetCaption(), caption);
+    EXPECT_EQ(w.Window.MainButtons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(w.Panel.Caption(StatusLabel::lblStatusFamily), "Essolt");
+    EXPECT_EQ(w.Panel.Pavers[0].Caption, "300x300 x100");
+    EXPECT_FALSE(w.World.TheSolution.FlagHandler.IsDataChanged());
+    // The name is listed all the same, so the user can find the file again.
+    std::string newest;
+    std::string shown;
+    w.World.FileHandler.GotoFirstFileInList();
+    w.World.FileHandler.GetNextFileInList(newest, shown);
+    EXPECT_EQ(newest, damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, FailedOpenTable,
+    ::testing::Values(
+        FailedOpenCase{"CutOffInTheLayout",
+                       [](const std::string& text) { return text.substr(0, text.find(LayoutCount) + 60); },
+                       OpenErrorText},
+        FailedOpenCase{"ALetterWhereASizeStands",
+                       [](const std::string& text) {
+                           return ReplacedOnce(text, LayoutCount, LayoutCount + " 0 \r\n 0 \r\n 3OO \r\n");
+                       },
+                       OpenErrorText},
+        FailedOpenCase{"AWrongRecordCount",
+                       [](const std::string& text) {
+                           return ReplacedOnce(text, LayoutCount, "Solution Object Data\r\n 101 \r\n");
+                       },
+                       OpenErrorText},
+        FailedOpenCase{"AWrongLastLine",
+                       [](const std::string& text) { return ReplacedOnce(text, "END OF FILE", "THE END"); },
+                       "This file data is not compatible with Tessaly 2005"},
+        FailedOpenCase{"AValueNoDesignHolds",
+                       [](const std::string& text) {
+                           return ReplacedOnce(text, "Solution GetState Var\r\n 1 \r\n",
+                                               "Solution GetState Var\r\n 99 \r\n");
+                       },
+                       CorruptText}));
 
 TEST_F(MainWindowFileMenuTest, OverlappingPaversAreSavedOnlyAfterYes)
 {
