@@ -876,6 +876,7 @@ int32_t ClassTheSolution::CountAndHighlightAllOverlappingPavers()
             }
         }
     }
+    EndOverlapProgress();
     if (TheDisplay != nullptr) {
         TheDisplay->MasterDisplayDraw(false, false, true, true, false);
     }
@@ -923,6 +924,7 @@ int16_t ClassTheSolution::DeleteOverlappingPavers(bool frontPaversStay)
         }
     }
     PurgeRemovedPavers();
+    EndOverlapProgress();
     if (TheDisplay != nullptr) {
         TheDisplay->MasterDisplayDraw(true, true, true, true, false);
     }
@@ -933,6 +935,14 @@ void ClassTheSolution::ShowOverlapProgress(std::size_t count, std::size_t step)
 {
     if (TheProgressBar != nullptr) {
         platform::DrawProgress(*TheProgressBar, 1, static_cast<int32_t>(count), static_cast<int32_t>(step));
+    }
+}
+
+void ClassTheSolution::EndOverlapProgress()
+{
+    // A bar left full looks like work still going on, long after the walk has ended.
+    if (TheProgressBar != nullptr) {
+        TheProgressBar->SetValue(TheProgressBar->Minimum());
     }
 }
 
