@@ -1105,6 +1105,14 @@ int32_t ClassTheSolution::getWHPaverCount(int16_t Width, int16_t Height) const
     }));
 }
 
+int16_t ClassTheSolution::CountPresentFieldPavers(int16_t Width, int16_t Height) const
+{
+    return CountOf(
+        static_cast<std::size_t>(std::count_if(PaverList.begin(), PaverList.end(), [=](const PaverRecord& r) {
+            return IsPresentField(r) && OfSameSize(r, Width, Height);
+        })));
+}
+
 std::vector<ClassTheSolution::SizeCount> ClassTheSolution::CountFieldPaversOfEachSize() const
 {
     // A family has a handful of sizes, so a short list searched in turn beats any map.

@@ -232,6 +232,9 @@ public:
     int16_t GetPaverCount() const;
     // Field pavers of this size in either orientation, whatever the state.
     int32_t getWHPaverCount(int16_t Width, int16_t Height) const;
+    // Only the present ones of those: what a printed plan shows, without the removed pavers a design
+    // file may hold.
+    int16_t CountPresentFieldPavers(int16_t Width, int16_t Height) const;
     // The field pavers of each size, either way round, in one pass: (shorter side, longer side) and
     // the count, in the order the sizes first appear.
     struct SizeCount
