@@ -177,15 +177,16 @@ std::vector<ClassPrintHandler::PaverCountRecord> ClassPrintHandler::CountPaversO
         int16_t gridWidth = width;
         int16_t gridHeight = height;
         converter.Catalog2Patch(family, gridWidth, gridHeight);
-        G.TheSolution.HighlightAllPavers();
         PaverCountRecord record;
         record.Width = width;
         record.Height = height;
         record.KeyLetter = details.PaverToKeyLetter(family, width, height);
-        record.Count = G.TheSolution.CountSpecificHighlightedPaver(gridWidth, gridHeight);
+        // The pavers the plan draws: a removed one a design file still holds is no part of the design.
+        record.Count = G.TheSolution.CountPresentFieldPavers(gridWidth, gridHeight);
         counts.push_back(record);
-        G.TheSolution.ClearAllHighlightedPavers();
     }
+    // The print ends with no paver highlighted, so the screen shows the design as the plan does.
+    G.TheSolution.ClearAllHighlightedPavers();
     return counts;
 }
 

@@ -876,6 +876,7 @@ int32_t ClassTheSolution::CountAndHighlightAllOverlappingPavers()
             }
         }
     }
+    EndOverlapProgress();
     if (TheDisplay != nullptr) {
         TheDisplay->MasterDisplayDraw(false, false, true, true, false);
     }
@@ -923,6 +924,7 @@ int16_t ClassTheSolution::DeleteOverlappingPavers(bool frontPaversStay)
         }
     }
     PurgeRemovedPavers();
+    EndOverlapProgress();
     if (TheDisplay != nullptr) {
         TheDisplay->MasterDisplayDraw(true, true, true, true, false);
     }
@@ -933,6 +935,14 @@ void ClassTheSolution::ShowOverlapProgress(std::size_t count, std::size_t step)
 {
     if (TheProgressBar != nullptr) {
         platform::DrawProgress(*TheProgressBar, 1, static_cast<int32_t>(count), static_cast<int32_t>(step));
+    }
+}
+
+void ClassTheSolution::EndOverlapProgress()
+{
+    // A bar left full looks like work still going on, long after the walk has ended.
+    if (TheProgressBar != nullptr) {
+        TheProgressBar->SetValue(TheProgressBar->Minimum());
     }
 }
 
@@ -1093,6 +1103,14 @@ int32_t ClassTheSolution::getWHPaverCount(int16_t Width, int16_t Height) const
         return r.PerimState == PaverKindField &&
                ((r.Width == Width && r.Height == Height) || (r.Width == Height && r.Height == Width));
     }));
+}
+
+int16_t ClassTheSolution::CountPresentFieldPavers(int16_t Width, int16_t Height) const
+{
+    return CountOf(
+        static_cast<std::size_t>(std::count_if(PaverList.begin(), PaverList.end(), [=](const PaverRecord& r) {
+            return IsPresentField(r) && OfSameSize(r, Width, Height);
+        })));
 }
 
 std::vector<ClassTheSolution::SizeCount> ClassTheSolution::CountFieldPaversOfEachSize() const

@@ -103,7 +103,8 @@ public:
 
     // Highlights every present field paver that overlaps another and answers the number of
     // overlapping ordered pairs, so each pair counts twice and the answer is 0 exactly when nothing
-    // overlaps. Stacked copies of a large layout hold more pairs than 16 bits can count.
+    // overlaps. Stacked copies of a large layout hold more pairs than 16 bits can count. This and the
+    // two removals run the progress bar along their walk and put it back at its start at the end.
     int32_t CountAndHighlightAllOverlappingPavers();
     // Walking from the front, each present field paver removes the present field pavers behind it that
     // it overlaps; a removed paver removes nothing. Answers how many were removed.
@@ -231,6 +232,9 @@ public:
     int16_t GetPaverCount() const;
     // Field pavers of this size in either orientation, whatever the state.
     int32_t getWHPaverCount(int16_t Width, int16_t Height) const;
+    // Only the present ones of those: what a printed plan shows, without the removed pavers a design
+    // file may hold.
+    int16_t CountPresentFieldPavers(int16_t Width, int16_t Height) const;
     // The field pavers of each size, either way round, in one pass: (shorter side, longer side) and
     // the count, in the order the sizes first appear.
     struct SizeCount
@@ -302,6 +306,7 @@ private:
     void BringHighlightedFieldPaversToFront();
     int16_t DeleteOverlappingPavers(bool frontPaversStay);
     void ShowOverlapProgress(std::size_t count, std::size_t step);
+    void EndOverlapProgress();
     void GiveEventLoopATurn();
 
     // The replace works on the layout list itself, cut down to the highlighted pavers and the pavers

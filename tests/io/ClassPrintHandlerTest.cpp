@@ -258,6 +258,19 @@ TEST(ClassPrintHandlerTest, CountsAreListedByKeyLetterLeavingOutSizesNotLaid)
          {"Total number of paving sized 440 x 440mm (shown as B on the diagram) is ", "2",
           "Total number of paving sized 440 x 665mm (shown as C on the diagram) is ", "1",
           "Total number of paving sized 215 x 665mm (shown as D on the diagram) is ", "1"}},
+        // The counts are those of the plan, which leaves out what is no part of the design.
+        {"three I and a removed one",
+         FamilyEssolt,
+         {1},
+         {Paver(0, 0, 300, 300), Paver(300, 0, 300, 300), Paver(600, 0, 300, 300),
+          Removed(Paver(900, 0, 300, 300))},
+         {"Total number of paving sized 300 x 300mm (shown as I on the diagram) is ", "3"}},
+        {"an F only removed, highlighted or not, and a highlighted perimeter block of the size of I",
+         FamilyEssolt,
+         {1, 4},
+         {Paver(0, 0, 300, 300), Removed(Paver(300, 0, 600, 300)),
+          Removed(Highlighted(Paver(0, 300, 300, 600))), Paver(0, 2700, 300, 300, 1, PaverKindPerimeter)},
+         {"Total number of paving sized 300 x 300mm (shown as I on the diagram) is ", "1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

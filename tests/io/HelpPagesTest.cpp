@@ -366,6 +366,30 @@ TEST_P(HelpPage, LinksToTheOtherPage)
     EXPECT_TRUE(linked) << "no link to " << other;
 }
 
+// A new design keeps the outline and circles of the one before, which surprises a user whose new
+// area is smaller. The page's New section says so and names the Perimeter Menu's items, word for
+// word as the menu shows them, that give a clean grid.
+TEST(HelpPageText, TheNewDesignSectionTellsHowToStartWithoutTheOldBoundaries)
+{
+    const fs::path page = HelpFolder() / PageNames[0];
+    ASSERT_TRUE(fs::is_regular_file(page)) << page;
+    std::string text;
+    for (const char c : ReadWhole(page)) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank || (!text.empty() && text.back() != ' ')) {
+            text += blank ? ' ' : c;
+        }
+    }
+    const std::size_t start = text.find("<a name=\"wizard\">");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = text.substr(start, text.find("<h2>", start) - start);
+    for (const char* words : {"<a href=\"kvx8Boundary.html#perimeter\">Perimeter Menu</a>",
+                              "<b>Boundary tools &gt; Delete all boundaries</b>",
+                              "<b>Restore all active paver positions in design</b>"}) {
+        EXPECT_NE(section.find(words), std::string::npos) << words;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, ::testing::ValuesIn(PageNames),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;

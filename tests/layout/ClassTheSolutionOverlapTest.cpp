@@ -174,8 +174,8 @@ TEST_F(ClassTheSolutionOverlapTest, OnlyTheRemovalsGiveTheEventLoopATurnEachStep
     World.Lay(chain);
     Solution.CountAndHighlightAllOverlappingPavers();
     EXPECT_EQ(turns, 0);
-    // Step 1 of 5 is the bar's minimum, step 5 its maximum.
-    EXPECT_EQ(bar, (std::vector<int32_t>{0, 25, 50, 75, 100}));
+    // Step 1 of 5 is the bar's minimum, step 5 its maximum; the end puts it back at its start.
+    EXPECT_EQ(bar, (std::vector<int32_t>{0, 25, 50, 75, 100, 0}));
 
     for (const bool atBack : {true, false}) {
         SCOPED_TRACE(atBack ? "at the back" : "in front");
@@ -193,7 +193,7 @@ TEST_F(ClassTheSolutionOverlapTest, OnlyTheRemovalsGiveTheEventLoopATurnEachStep
         atBack ? Solution.DeleteAllOverlappingPaversAtBack() : Solution.DeleteAllOverlappingPaversInFront();
         World.Headless.Events.OnTurn = nullptr;
         EXPECT_EQ(turns, 5);
-        EXPECT_EQ(bar, (std::vector<int32_t>{0, 25, 50, 75, 100}));
+        EXPECT_EQ(bar, (std::vector<int32_t>{0, 25, 50, 75, 100, 0}));
         EXPECT_EQ(lengths, std::vector<std::size_t>(5, chain.size()));
         // B is marked at the step of C (the third from the front) or of A (the first from the back).
         EXPECT_EQ(removedMarks,

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -311,6 +313,95 @@ TEST_F(MainWindowUse, SaveAsAndOpenThroughTheFileMenuBringTheDesignBack)
     EXPECT_EQ(Text("lblStatusPaver0"), "300x300 x100");
     EXPECT_FALSE(World.G->TheSolution.FlagHandler.IsDataChanged());
     EXPECT_EQ(MainButtons(), (std::vector<bool>{true, true, true, true}));
+}
+
+// Whatever the command, once it is over the bar along the bottom is back at its start: a full bar
+// says that work is still going on.
+TEST(MainWindowProgressBar, EverySaveOpenAndOverlapCommandLeavesTheBarAtItsStart)
+{
+    const std::string overlapSaveText =
+        "There are overlapping pavers (highlighted) in this solution - are you sure you want to save it?";
+    struct Case
+    {
+        const char* Name;
+        // Scripts the boxes and the file dialog and gives the command.
+        std::function<void(support::MainWindowTestWorld&, const std::string& path)> Act;
+    };
+    const std::vector<Case> cases = {
+        {"Save, refused for the overlapping pavers",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Expect(overlapSaveText, MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                                       MessageAnswer::No);
+             w.OpenMenu("mnuFile");
+             w.Item("mnuSave")->trigger();
+         }},
+        {"Save, saved with the overlapping pavers",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Answer(MessageAnswer::Yes);
+             w.OpenMenu("mnuFile");
+             w.Item("mnuSave")->trigger();
+         }},
+        {"Save As, the file dialog cancelled",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Answer(MessageAnswer::Yes);
+             w.Platform.Dialogs.CancelFileDialog();
+             w.OpenMenu("mnuFile");
+             w.Item("mnuSaveAs")->trigger();
+         }},
+        {"Open",
+         [&](support::MainWindowTestWorld& w, const std::string& path) {
+             w.Platform.Dialogs.Answer(MessageAnswer::Yes);
+             w.Platform.Dialogs.ChooseFile(path);
+             w.OpenMenu("mnuFile");
+             w.Item("mnuOpen")->trigger();
+         }},
+        {"Highlight overlapping pavers",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Answer(MessageAnswer::OK);
+             w.Item("mnuToolsOverlapHighlight")->trigger();
+         }},
+        {"Delete overlapping pavers at the back",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Answer(MessageAnswer::OK);
+             w.Item("mnuToolsOverlapDeleteBack")->trigger();
+         }},
+        {"Delete overlapping pavers in front",
+         [&](support::MainWindowTestWorld& w, const std::string&) {
+             w.Platform.Dialogs.Answer(MessageAnswer::OK);
+             w.Item("mnuToolsOverlapDeleteFront")->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        support::MainWindowTestWorld world;
+        world.Open();
+        world.Window->show();
+        ASSERT_TRUE(world.NewDesign(FamilyEssolt, {1}, 3100, 3100));
+        world.Platform.Dialogs.Answer(MessageAnswer::OK); // the advice after the Run
+        world.Find<QPushButton>("cmdButtonRun")->click();
+        // A saved design, so that Save has a name and Open a file; then a paver laid over two others.
+        const std::string path = (world.Folder / "patio.kvx").string();
+        world.Platform.Dialogs.ChooseFile(path);
+        world.OpenMenu("mnuFile");
+        world.Item("mnuSaveAs")->trigger();
+        ASSERT_TRUE(std::filesystem::exists(path));
+        world.G->TheSolution.AddNewUserDefinedPaver(150, 150, 300, 300, 1, 0, 0, PaverKindField);
+        world.G->TheSolution.FlagHandler.ChangedSolution();
+        ASSERT_TRUE(world.Platform.Dialogs.AllMet());
+
+        auto* bar = world.Find<QProgressBar>("ProgressBar");
+        ASSERT_NE(bar, nullptr);
+        int highest = bar->minimum();
+        QObject::connect(bar, &QProgressBar::valueChanged,
+                         [&highest](int v) { highest = std::max(highest, v); });
+        c.Act(world, path);
+
+        EXPECT_EQ(world.Platform.Dialogs.Pending(), 0U);
+        // The command did run the bar, all the way...
+        EXPECT_EQ(highest, bar->maximum());
+        // ...and back.
+        EXPECT_EQ(bar->value(), bar->minimum());
+    }
 }
 
 TEST_F(MainWindowUse, AClickOnASizeLabelHighlightsThePaversOfThatSize)
