@@ -608,15 +608,14 @@ void ClassMouseHandler::AbandonDrag()
 
 bool ClassMouseHandler::MoveHighlightedPaversTo(int32_t x, int32_t y)
 {
-    int32_t cornerX = 0;
-    int32_t cornerY = 0;
-    G.TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
     if (!G.TheSolution.MoveAllHighlightedPavers(x, y)) {
         platform::ShowProgramMessage(G.ThePlatform.TheDialogs, MoveRefusedText, MessageIcon::Exclamation,
                                      MessageButtons::OK);
         return false;
     }
-    return G.TheSolution.CountAllHighlightedPavers() > 0 && (cornerX != x || cornerY != y);
+    // A block put back where it was still comes to the front of the drawing order, and highlighted
+    // records of other kinds move as well; only the list itself can tell whether anything changed.
+    return G.TheSolution.DiffersFromCurrentListBackup();
 }
 
 void ClassMouseHandler::CompleteSelectionBox()

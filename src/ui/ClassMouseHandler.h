@@ -126,7 +126,8 @@ private:
     bool IsOnAnyBoundary(int32_t x, int32_t y) const;
     // Editing keys wait while the handler is off or a long operation gives the event loop turns.
     bool AreEditingKeysBlocked() const;
-    // Moves the highlighted block, telling the user when it would leave the area; true when it moved.
+    // Moves the highlighted block, telling the user when it would leave the area; true when the
+    // layout's records or their order changed.
     bool MoveHighlightedPaversTo(int32_t x, int32_t y);
     // A nudge by key; the design is marked changed when something moved.
     using Nudge = bool (ClassTheSolution::*)();
