@@ -630,6 +630,8 @@ void ClassMouseHandler::CompleteSelectionBox()
         } else {
             toggle();
         }
+        // The pointer the drag ended with (a hand over a boundary) would stay until the next move.
+        ChangeMouseToNormal();
         BoundaryModeRedraw();
         G.TheSolution.FlagHandler.ChangedPerimeter();
         return;

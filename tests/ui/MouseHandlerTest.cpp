@@ -792,6 +792,18 @@ TEST_F(MouseHandlerBoundaryTest, ABoxDragTogglesEveryCellInTheBoxWhileTheWindowI
     EXPECT_TRUE(w.Window.Button(MainButton::cmdButtonNew));
 }
 
+TEST_F(MouseHandlerBoundaryTest, AfterABoxTogglesItsCellsThePointerIsTheNormalOneAtOnce)
+{
+    FinishSquareAndCircle();
+    // The box ends on the circle's line, where the pointer is a hand while it is dragged.
+    hand.Drag(AwayFromBoundaries, OnCircle);
+
+    EXPECT_NE(Excluded(G()), Cells{});
+    EXPECT_EQ(G().MouseHandler.GetDragMode(), DragModeIdle);
+    EXPECT_EQ(w.Pointer.Starts, w.Pointer.Stops);
+    EXPECT_EQ(w.Window.Pointer, SurfacePointerDefault);
+}
+
 TEST_F(MouseHandlerBoundaryTest, ClicksDrawThePolygonAndAClickNearItsFirstPointClosesIt)
 {
     StartPolygon();
