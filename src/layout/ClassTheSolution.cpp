@@ -196,6 +196,11 @@ void ClassTheSolution::ClearCurrentListBackup()
     CurrentListBackup.clear();
 }
 
+bool ClassTheSolution::DiffersFromCurrentListBackup() const
+{
+    return PaverList != CurrentListBackup;
+}
+
 void ClassTheSolution::BackupSolution()
 {
     SolutionBackup = PaverList;

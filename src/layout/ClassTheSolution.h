@@ -115,6 +115,8 @@ public:
     void BackupCurrentList();
     void RestoreCurrentListBackup();
     void ClearCurrentListBackup();
+    // True unless the list holds exactly the records of the current-list backup, in the same order.
+    bool DiffersFromCurrentListBackup() const;
     void BackupSolution();
     void RestoreSolution();
 

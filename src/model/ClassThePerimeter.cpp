@@ -664,7 +664,6 @@ void ClassThePerimeter::DrawPerimeterGridLines()
 
 void ClassThePerimeter::PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine()
 {
-    CurrentProblem.PushUndo();
     std::vector<float> xs;
     std::vector<float> ys;
     Boundary.GetPolyBoundaryVerticeList(xs, ys);
@@ -709,7 +708,6 @@ void ClassThePerimeter::PlaceUserDefinedPerimeterPaversOnCircleBoundary(int32_t 
     if (CircleIndex < 1 || CircleIndex > Boundary.getLastCircleBoundaryIndex()) {
         return;
     }
-    CurrentProblem.PushUndo();
     ThePlatform.Busy.StartBusy();
     const GridDescription grid = ReadGrid();
     int32_t xc = 0;

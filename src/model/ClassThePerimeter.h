@@ -97,15 +97,16 @@ public:
     // pending, modulo FillDepthPerYield.
     static constexpr int32_t FillDepthPerYield = 500;
 
+    // The placings take no undo step: the command that changed the boundary took one before it did,
+    // so that one Undo gives back the boundary and its cells together.
+
     // Excludes the cells along every edge of the polygon, the closing edge included, through the
-    // polygon so that it records them; takes its own undo step. Nothing is placed unless the polygon
-    // is finished, nor for a polygon without vertices.
+    // polygon so that it records them. Nothing is placed unless the polygon is finished, nor for a
+    // polygon without vertices.
     void PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
-    // One undo step per circle.
     void PlaceUserDefinedPerimeterPaversOnAllCirclesBoundary();
     // Excludes every grid cell with one to three of its corners within the circle's radius, through
-    // the circle so that it records them; takes its own undo step. An index that names no circle does
-    // nothing.
+    // the circle so that it records them. An index that names no circle does nothing.
     void PlaceUserDefinedPerimeterPaversOnCircleBoundary(int32_t CircleIndex);
 
     // The bracket round fills: busy display and a map of the grid's cells. Both do nothing while a

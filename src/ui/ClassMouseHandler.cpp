@@ -487,7 +487,6 @@ void ClassMouseHandler::MoveDraggedBoundaryTo(int32_t x, int32_t y)
 
 void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
     switch (DragMode) {
     case DragModeSelectionBox:
         DrawSelectionBox();
@@ -510,47 +509,16 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
         DragMode = DragModeIdle;
         break;
     }
-    case DragModeMoveVertex: {
-        DrawBoundaryInXor();
-        MoveDraggedBoundaryTo(x, y);
-        G.TheDisplay.MasterDisplayDraw(false, false, false, true, false);
-        DragMode = DragModeIdle;
-        std::string description;
-        if (!boundary.ValidateCurrentPolyBoundaryList(description)) {
-            platform::ShowProgramMessage(
-                G.ThePlatform.TheDialogs,
-                common::JoinLines({"Sorry - this operation cannot be completed.", "", description}),
-                MessageIcon::Critical, MessageButtons::OK);
-            boundary.RestoreBackupPolyBoundary();
-            BoundaryModeRedraw();
-        } else {
-            boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
-            G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
-        }
-        ChangeMouseToNormal();
-        break;
-    }
+    case DragModeMoveVertex:
     case DragModeMovePolygon:
-        DrawBoundaryInXor();
-        MoveDraggedBoundaryTo(x, y);
-        BoundaryModeRedraw();
-        DragMode = DragModeIdle;
-        boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
-        ChangeMouseToNormal();
-        break;
     case DragModeMoveCircleByCentre:
     case DragModeMoveCircleByRim:
-        DrawBoundaryInXor();
-        MoveDraggedBoundaryTo(x, y);
-        BoundaryModeRedraw();
-        DragMode = DragModeIdle;
-        boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex, false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex);
-        ChangeMouseToNormal();
+        EndBoundaryDrag(x, y);
         break;
     case DragModeDrawingPolygon:
         DragMode = DragModeIdle;
+        // A vertex added by a drag is a step of its own, as one added by a click is.
+        G.CurrentProblem.PushUndo();
         AddPolyBoundaryVertice(x, y);
         BoundaryModeRedraw();
         G.TheSolution.FlagHandler.ChangedPerimeter();
@@ -560,9 +528,62 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
     }
 }
 
-void ClassMouseHandler::AbandonDrag()
+void ClassMouseHandler::EndBoundaryDrag(int32_t x, int32_t y)
 {
     ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    const bool polygon = IsDraggingPolygon();
+    DrawBoundaryInXor();
+    MoveDraggedBoundaryTo(x, y);
+    std::string description;
+    const bool valid =
+        DragMode != DragModeMoveVertex || boundary.ValidateCurrentPolyBoundaryList(description);
+    if (valid) {
+        // The figure has followed the pointer since the drag began; the undo step holds it as it was
+        // then, so that one Undo gives back the figure and its cells together.
+        RestoreDraggedBoundary();
+        G.CurrentProblem.PushUndo();
+        MoveDraggedBoundaryTo(x, y);
+    }
+    if (DragMode == DragModeMoveVertex) {
+        G.TheDisplay.MasterDisplayDraw(false, false, false, true, false);
+    } else {
+        BoundaryModeRedraw();
+    }
+    DragMode = DragModeIdle;
+    if (!valid) {
+        platform::ShowProgramMessage(
+            G.ThePlatform.TheDialogs,
+            common::JoinLines({"Sorry - this operation cannot be completed.", "", description}),
+            MessageIcon::Critical, MessageButtons::OK);
+        boundary.RestoreBackupPolyBoundary();
+        BoundaryModeRedraw();
+    } else if (polygon) {
+        boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+    } else {
+        boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex, false);
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex);
+    }
+    ChangeMouseToNormal();
+}
+
+bool ClassMouseHandler::IsDraggingPolygon() const
+{
+    return DragMode == DragModeMoveVertex || DragMode == DragModeMovePolygon;
+}
+
+void ClassMouseHandler::RestoreDraggedBoundary()
+{
+    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    if (IsDraggingPolygon()) {
+        boundary.RestoreBackupPolyBoundary();
+    } else {
+        boundary.RestoreCircleBoundary();
+    }
+}
+
+void ClassMouseHandler::AbandonDrag()
+{
     switch (DragMode) {
     case DragModeSelectionBox:
         DrawSelectionBox();
@@ -572,15 +593,10 @@ void ClassMouseHandler::AbandonDrag()
         break;
     case DragModeMoveVertex:
     case DragModeMovePolygon:
-        DrawBoundaryInXor();
-        boundary.RestoreBackupPolyBoundary();
-        BoundaryModeRedraw();
-        ChangeMouseToNormal();
-        break;
     case DragModeMoveCircleByCentre:
     case DragModeMoveCircleByRim:
         DrawBoundaryInXor();
-        boundary.RestoreCircleBoundary();
+        RestoreDraggedBoundary();
         BoundaryModeRedraw();
         ChangeMouseToNormal();
         break;
@@ -592,15 +608,14 @@ void ClassMouseHandler::AbandonDrag()
 
 bool ClassMouseHandler::MoveHighlightedPaversTo(int32_t x, int32_t y)
 {
-    int32_t cornerX = 0;
-    int32_t cornerY = 0;
-    G.TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
     if (!G.TheSolution.MoveAllHighlightedPavers(x, y)) {
         platform::ShowProgramMessage(G.ThePlatform.TheDialogs, MoveRefusedText, MessageIcon::Exclamation,
                                      MessageButtons::OK);
         return false;
     }
-    return G.TheSolution.CountAllHighlightedPavers() > 0 && (cornerX != x || cornerY != y);
+    // A block put back where it was still comes to the front of the drawing order, and highlighted
+    // records of other kinds move as well; only the list itself can tell whether anything changed.
+    return G.TheSolution.DiffersFromCurrentListBackup();
 }
 
 void ClassMouseHandler::CompleteSelectionBox()
@@ -615,6 +630,8 @@ void ClassMouseHandler::CompleteSelectionBox()
         } else {
             toggle();
         }
+        // The pointer the drag ended with (a hand over a boundary) would stay until the next move.
+        ChangeMouseToNormal();
         BoundaryModeRedraw();
         G.TheSolution.FlagHandler.ChangedPerimeter();
         return;

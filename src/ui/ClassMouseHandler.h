@@ -106,6 +106,12 @@ private:
     void EndDrag(int32_t x, int32_t y);
     // The boundary a drag holds goes where the pointer is.
     void MoveDraggedBoundaryTo(int32_t x, int32_t y);
+    // The release of a drag that moves a boundary: the boundary stays where it was let go and its
+    // cells are placed afresh, one undo step in all; a polygon that would cross itself goes back.
+    void EndBoundaryDrag(int32_t x, int32_t y);
+    bool IsDraggingPolygon() const;
+    // The boundary a drag holds goes back to where it was when the drag began.
+    void RestoreDraggedBoundary();
     // A release off the grid: whatever the drag had changed goes back, and its figure goes.
     void AbandonDrag();
     void CompleteSelectionBox();
@@ -120,7 +126,8 @@ private:
     bool IsOnAnyBoundary(int32_t x, int32_t y) const;
     // Editing keys wait while the handler is off or a long operation gives the event loop turns.
     bool AreEditingKeysBlocked() const;
-    // Moves the highlighted block, telling the user when it would leave the area; true when it moved.
+    // Moves the highlighted block, telling the user when it would leave the area; true when the
+    // layout's records or their order changed.
     bool MoveHighlightedPaversTo(int32_t x, int32_t y);
     // A nudge by key; the design is marked changed when something moved.
     using Nudge = bool (ClassTheSolution::*)();

@@ -1,5 +1,7 @@
 // The three boundary popups of the grid before a Run: circles and the polygon added, edited and
 // deleted, and the grid cells on them, in a connected group or everywhere cleared or restored.
+// A command that adds or changes a boundary, or takes out the cells on one, takes its one undo step
+// before it changes anything, so that one Undo gives back the boundary and its cells together.
 
 #include "ui/MainWindowCommands.h"
 
@@ -77,6 +79,7 @@ void MainWindowCommands::mnuPerimeterCircle_Click()
     const BoundaryDiameterDialog& dialog = Parts.BoundaryDialogs.frmBoundaryDiameter();
     if (dialog.OkStatus()) {
         const int32_t diameter = common::ToInt32Saturated(dialog.Diameter());
+        G.CurrentProblem.PushUndo();
         const int16_t circle = G.ThePerimeter.Boundary.AddNewCircleBoundary(diameter, x, y);
         G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
         BoundaryRedraw();
@@ -127,6 +130,7 @@ void MainWindowCommands::mnuPerimeterLineSquare_Click()
     if (!dialog.getOkStatus()) {
         return;
     }
+    G.CurrentProblem.PushUndo();
     if (polygonExists) {
         boundary.ClearAllPolys(false);
     }
@@ -229,7 +233,7 @@ void MainWindowCommands::mnuBoundaryEdit_DeleteBoundary_Click()
 
 void MainWindowCommands::mnuBoundaryEdit_Replace_Click()
 {
-    if (IsYieldingOperationRunning()) {
+    if (!BeginUndoableEdit()) {
         return;
     }
     G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
@@ -276,11 +280,13 @@ void MainWindowCommands::mnuCircleEdit_EditDiameter_Click()
             std::to_string(boundary.getCircleBoundaryDiameter(circle)), false);
         Parts.BoundaryDialogs.ShowBoundaryDiameter();
         const BoundaryDiameterDialog& dialog = Parts.BoundaryDialogs.frmBoundaryDiameter();
+        // Also after Cancel: the circle's cells are worked out afresh either way, so there is always
+        // a step to take.
+        G.CurrentProblem.PushUndo();
         if (dialog.OkStatus()) {
             boundary.setCircleBoundaryDiameter(circle, common::ToInt32Saturated(dialog.Diameter()));
         }
         Parts.BoundaryDialogs.UnloadBoundaryDiameter();
-        // Also after Cancel: the circle's cells are worked out afresh either way.
         boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(circle, false);
         G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
     });
@@ -288,8 +294,10 @@ void MainWindowCommands::mnuCircleEdit_EditDiameter_Click()
 
 void MainWindowCommands::mnuCircleEdit_Replace_Click()
 {
-    OnContextCircle(
-        [this](int16_t circle) { G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle); });
+    OnContextCircle([this](int16_t circle) {
+        G.CurrentProblem.PushUndo();
+        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
+    });
 }
 
 void MainWindowCommands::mnuCircleEdit_Remove_Click()

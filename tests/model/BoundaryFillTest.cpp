@@ -397,8 +397,8 @@ TEST_F(BoundaryFillTest, WithoutACompleteDefinitionEveryMemberDoesNothingAndFind
 
     EXPECT_EQ(Perimeter().GetPaverCount(), Marked);
     EXPECT_TRUE(Headless.Dialogs.AllMet());
-    // The placements still take their steps: one for the line, one for the circle.
-    EXPECT_EQ(Steps.Pushes, 2);
+    // The placements take no step: the command that changed the boundary takes it.
+    EXPECT_EQ(Steps.Pushes, 0);
 }
 
 // ---- the first open outer cell -----------------------------------------------------------------------
@@ -876,7 +876,7 @@ TEST_F(BoundaryFillTest, CircleTakesTheCellsWithOneToThreeCornersWithinItsRadius
         EXPECT_EQ(Added(), c.Expected);
         EXPECT_EQ(Boundary().GotoFirstCircleBoundaryUserDefinedPerimeterPaverList(index),
                   static_cast<int16_t>(c.Expected.size()));
-        EXPECT_EQ(Steps.Pushes, stepsBefore + 1);
+        EXPECT_EQ(Steps.Pushes, stepsBefore);
         EXPECT_EQ(Headless.Busy.Starts, startsBefore + 1);
         EXPECT_EQ(Headless.Busy.Stops, Headless.Busy.Starts);
         EXPECT_EQ(Redraws(), redrawsBefore + 1);
@@ -884,7 +884,7 @@ TEST_F(BoundaryFillTest, CircleTakesTheCellsWithOneToThreeCornersWithinItsRadius
     }
 }
 
-TEST_F(BoundaryFillTest, EachCircleTakesItsOwnStepAndAnIndexThatNamesNoCircleDoesNothing)
+TEST_F(BoundaryFillTest, PlacingEveryCircleTakesNoStepAndAnIndexThatNamesNoCircleDoesNothing)
 {
     BuildEssolt(7);
     // The first two overlap.
@@ -899,7 +899,7 @@ TEST_F(BoundaryFillTest, EachCircleTakesItsOwnStepAndAnIndexThatNamesNoCircleDoe
     EXPECT_TRUE(Added().empty());
 
     Perimeter().PlaceUserDefinedPerimeterPaversOnAllCirclesBoundary();
-    EXPECT_EQ(Steps.Pushes, 3);
+    EXPECT_EQ(Steps.Pushes, 0);
     EXPECT_EQ(Headless.Busy.Starts, 3);
     int recorded = 0;
     for (int32_t index = 1; index <= 3; ++index) {
@@ -931,7 +931,7 @@ TEST_F(BoundaryFillTest, RectangleOnGridLinesTakesTheCellsOnBothSidesOfEachEdge)
                              {{4, 3}, {5, 3}, {4, 4}, {5, 4}, {4, 5}, {5, 5}},
                              {{1, 4}, {2, 4}, {3, 4}, {1, 5}, {2, 5}, {3, 5}},
                              {{1, 3}, {2, 3}}}));
-    EXPECT_EQ(Steps.Pushes, 1);
+    EXPECT_EQ(Steps.Pushes, 0);
     EXPECT_EQ(Redraws(), redrawsBefore + 1);
     EXPECT_EQ(Headless.Busy.Stops, 1);
     EXPECT_TRUE(World.TheSolution.FlagHandler.IsDataChanged());
@@ -980,7 +980,7 @@ TEST_F(BoundaryFillTest, PolygonLinePlacementFollowsThePolygonsState)
         Perimeter().PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
 
         EXPECT_EQ(Added(), c.Expected);
-        EXPECT_EQ(Steps.Pushes, stepsBefore + 1);
+        EXPECT_EQ(Steps.Pushes, stepsBefore);
         EXPECT_EQ(Redraws() - redrawsBefore, c.Finishes ? 1 : 0);
         EXPECT_EQ(World.TheSolution.FlagHandler.IsDataChanged(), c.Finishes);
     }

@@ -242,6 +242,7 @@ TEST_F(MouseHandlerLayoutTest, DraggingAHighlightedPaverMovesTheBlockOntoTheComm
     // Grabbed at (350, 50), 350 and 50 from the block's corner at the origin.
     const std::vector<Case> cases = {
         {"the corner lands on (960, 1170) and snaps", {1310, 1220}, 900, 1200},
+        // Back where it was, the block still comes to the front of the drawing order.
         {"a few millimetres snap back where it was", {360, 60}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -252,8 +253,57 @@ TEST_F(MouseHandlerLayoutTest, DraggingAHighlightedPaverMovesTheBlockOntoTheComm
         EXPECT_EQ(Layout(G()),
                   Describe({Highlighted(Moved(A, c.Dx, c.Dy)), Highlighted(Moved(B, c.Dx, c.Dy)), C, D, E}));
         EXPECT_EQ(G().MouseHandler.GetDragMode(), DragModeIdle);
-        EXPECT_EQ(Changed(), c.Dx != 0 || c.Dy != 0);
+        EXPECT_TRUE(Changed());
         EXPECT_FALSE(UndoPushed());
+        ExpectNoMessages();
+    }
+}
+
+TEST_F(MouseHandlerLayoutTest, ADragMarksTheDesignChangedExactlyWhenTheLayoutsRecordsOrTheirOrderChanged)
+{
+    // A record of the kind a grid cell's exclusion has, which a design file can bring into the layout.
+    const PaverRecord cell = Paver(1500, 1500, 300, 300, 0, PaverKindUserDefinedPerimeter);
+    struct Case
+    {
+        const char* Name;
+        std::vector<PaverRecord> Laid;
+        GridPoint From;
+        GridPoint To;
+        std::vector<PaverRecord> Expected; // in list order
+        bool Changed;
+    };
+    const std::vector<Case> cases = {
+        {"released where it started, the block comes to the front",
+         {Highlighted(A), Highlighted(B), C, D, E},
+         {350, 50},
+         {360, 60},
+         {C, D, E, Highlighted(A), Highlighted(B)},
+         true},
+        {"released where it started, the block at the front already",
+         {C, D, E, Highlighted(A), Highlighted(B)},
+         {350, 50},
+         {360, 60},
+         {C, D, E, Highlighted(A), Highlighted(B)},
+         false},
+        {"a block of a record that is no field paver, moved",
+         {A, B, Highlighted(cell), C},
+         {1650, 1650},
+         {2250, 2250},
+         {A, B, Highlighted(Moved(cell, 600, 600)), C},
+         true},
+        {"a block of a record that is no field paver, put back",
+         {A, B, Highlighted(cell), C},
+         {1650, 1650},
+         {1660, 1640},
+         {A, B, Highlighted(cell), C},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Lay(c.Laid);
+        hand.Drag(c.From, c.To);
+        EXPECT_EQ(support::ReadRecords(G().TheSolution), c.Expected);
+        EXPECT_EQ(Changed(), c.Changed);
         ExpectNoMessages();
     }
 }
@@ -740,6 +790,18 @@ TEST_F(MouseHandlerBoundaryTest, ABoxDragTogglesEveryCellInTheBoxWhileTheWindowI
         EXPECT_TRUE(Enabled(menu)) << support::RecordingMainWindow::Name(menu);
     }
     EXPECT_TRUE(w.Window.Button(MainButton::cmdButtonNew));
+}
+
+TEST_F(MouseHandlerBoundaryTest, AfterABoxTogglesItsCellsThePointerIsTheNormalOneAtOnce)
+{
+    FinishSquareAndCircle();
+    // The box ends on the circle's line, where the pointer is a hand while it is dragged.
+    hand.Drag(AwayFromBoundaries, OnCircle);
+
+    EXPECT_NE(Excluded(G()), Cells{});
+    EXPECT_EQ(G().MouseHandler.GetDragMode(), DragModeIdle);
+    EXPECT_EQ(w.Pointer.Starts, w.Pointer.Stops);
+    EXPECT_EQ(w.Window.Pointer, SurfacePointerDefault);
 }
 
 TEST_F(MouseHandlerBoundaryTest, ClicksDrawThePolygonAndAClickNearItsFirstPointClosesIt)
