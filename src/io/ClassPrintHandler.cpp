@@ -1,10 +1,14 @@
 #include "io/ClassPrintHandler.h"
 
-#include "app/Globals.h"
 #include "common/DateText.h"
 #include "common/MessageText.h"
+#include "io/PrintHandlerView.h"
+#include "layout/ClassTheSolution.h"
 #include "model/ClassCatalogToPatch.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
@@ -29,10 +33,14 @@ const std::string CrLf(common::CrLf);
 
 } // namespace
 
-ClassPrintHandler::ClassPrintHandler(Globals& globals, platform::Printers& printers, std::string pictureFile,
+ClassPrintHandler::ClassPrintHandler(ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                                     ClassThePerimeter& thePerimeter, platform::Dialogs& dialogs,
+                                     platform::Clock& clock, double& printerJobNumber, PrintHandlerView& view,
+                                     platform::Printers& printers, std::string pictureFile,
                                      int32_t pictureWidthInPixels)
-    : G(globals), Printers(printers), PictureFile(std::move(pictureFile)),
-      PictureWidthInPixels(pictureWidthInPixels)
+    : CurrentProblem(currentProblem), TheSolution(theSolution), ThePerimeter(thePerimeter),
+      TheDialogs(dialogs), TheClock(clock), PrinterJobNumber(printerJobNumber), View(view),
+      Printers(printers), PictureFile(std::move(pictureFile)), PictureWidthInPixels(pictureWidthInPixels)
 {
 }
 
@@ -57,12 +65,12 @@ void ClassPrintHandler::PrintPatio()
         return;
     }
     ReportPrintSent();
-    G.PrinterJobNumber += 1;
+    PrinterJobNumber += 1;
 }
 
 std::string ClassPrintHandler::GetJobNumber() const
 {
-    const double whole = std::nearbyint(G.PrinterJobNumber);
+    const double whole = std::nearbyint(PrinterJobNumber);
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(whole));
     std::string digits(buffer);
@@ -94,7 +102,7 @@ bool ClassPrintHandler::PrintSummaryPage()
             Print(" " + CrLf);
         }
 
-        const int32_t family = G.CurrentProblem.GetFamily();
+        const int32_t family = CurrentProblem.GetFamily();
         const ClassFamilyDetails details;
         Print(Tab + "You selected " + details.GetFamilyName(family) + " paving." + CrLf);
         Print(Tab + "Paving counts are as follows (sorted in key letter order)");
@@ -113,11 +121,11 @@ bool ClassPrintHandler::PrintSummaryPage()
         Print(Tab + "Estimated size");
         int32_t widthInMM = 0;
         int32_t heightInMM = 0;
-        G.CurrentProblem.GetDimensions(widthInMM, heightInMM);
+        CurrentProblem.GetDimensions(widthInMM, heightInMM);
         Print(Tab + "You asked for a size of " + std::to_string(widthInMM) + "mm by " +
               std::to_string(heightInMM) + "mm - the solution has an estimated size of " +
-              std::to_string(G.TheSolution.GetEstimatedWidth()) + "mm by " +
-              std::to_string(G.TheSolution.GetEstimatedHeight()) + "mm");
+              std::to_string(TheSolution.GetEstimatedWidth()) + "mm by " +
+              std::to_string(TheSolution.GetEstimatedHeight()) + "mm");
 
         Print("");
         Print(Tab + "Important Note");
@@ -163,14 +171,14 @@ void ClassPrintHandler::PrintCalibrationShapes()
 std::vector<ClassPrintHandler::PaverCountRecord> ClassPrintHandler::CountPaversOfEachSize()
 {
     std::vector<PaverCountRecord> counts;
-    const int32_t family = G.CurrentProblem.GetFamily();
+    const int32_t family = CurrentProblem.GetFamily();
     const ClassFamilyDetails details;
     const ClassCatalogToPatch converter;
     int16_t width = 0;
     int16_t height = 0;
     int32_t status = PaverStatusUse;
-    G.CurrentProblem.GotoStartPaver();
-    while (G.CurrentProblem.GetNextPaverSize(width, height, status)) {
+    CurrentProblem.GotoStartPaver();
+    while (CurrentProblem.GetNextPaverSize(width, height, status)) {
         if (status != PaverStatusUse) {
             continue;
         }
@@ -182,11 +190,11 @@ std::vector<ClassPrintHandler::PaverCountRecord> ClassPrintHandler::CountPaversO
         record.Height = height;
         record.KeyLetter = details.PaverToKeyLetter(family, width, height);
         // The pavers the plan draws: a removed one a design file still holds is no part of the design.
-        record.Count = G.TheSolution.CountPresentFieldPavers(gridWidth, gridHeight);
+        record.Count = TheSolution.CountPresentFieldPavers(gridWidth, gridHeight);
         counts.push_back(record);
     }
     // The print ends with no paver highlighted, so the screen shows the design as the plan does.
-    G.TheSolution.ClearAllHighlightedPavers();
+    TheSolution.ClearAllHighlightedPavers();
     return counts;
 }
 
@@ -215,8 +223,8 @@ void ClassPrintHandler::PrintPatioPlan()
 
     const double usableWidth = Printer->ScaleWidth() - 2.0 * PageMargin;
     const double usableHeight = Printer->ScaleHeight() - 2.0 * PageMargin;
-    const double maxWidth = G.TheSolution.GetMaxWidth();
-    const double maxHeight = G.TheSolution.GetMaxHeight();
+    const double maxWidth = TheSolution.GetMaxWidth();
+    const double maxHeight = TheSolution.GetMaxHeight();
     // Without a grid there is nothing to draw to any scale.
     if (maxWidth <= 0.0 || maxHeight <= 0.0) {
         return;
@@ -224,7 +232,7 @@ void ClassPrintHandler::PrintPatioPlan()
     const double s = std::min(usableWidth / maxWidth, usableHeight / maxHeight);
 
     Printer->SetFontSize(8);
-    const int32_t family = G.CurrentProblem.GetFamily();
+    const int32_t family = CurrentProblem.GetFamily();
     const ClassFamilyDetails details;
     const ClassCatalogToPatch converter;
     int32_t x = 0;
@@ -235,8 +243,8 @@ void ClassPrintHandler::PrintPatioPlan()
     int32_t moveable = 0;
     int32_t display = 0;
     int32_t kind = 0;
-    G.TheSolution.GotoFirstPaver();
-    while (G.TheSolution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
+    TheSolution.GotoFirstPaver();
+    while (TheSolution.GetNextPaver(x, y, width, height, deleted, moveable, display, kind)) {
         // Removed records are no part of the design.
         if (deleted != 1) {
             continue;
@@ -271,7 +279,7 @@ void ClassPrintHandler::PrintPatioPlan()
 
 void ClassPrintHandler::PrintPolygon(double scale)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     if (boundary.getPolyBoundaryState() != BoundaryFinished) {
         return;
     }
@@ -292,7 +300,7 @@ void ClassPrintHandler::PrintPolygon(double scale)
 
 void ClassPrintHandler::PrintCircles(double scale)
 {
-    const ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    const ClassBoundary& boundary = ThePerimeter.Boundary;
     for (int32_t i = 1; i <= boundary.getLastCircleBoundaryIndex(); ++i) {
         int32_t x = 0;
         int32_t y = 0;
@@ -319,22 +327,18 @@ void ClassPrintHandler::FinishPrintJob()
 
 void ClassPrintHandler::PrepareForPrinting()
 {
-    G.MouseHandler.ChangeMouseToHourGlass();
-    G.ButtonHandler.DisableMainFormButtons();
-    G.MouseHandler.DisableMouseHandler();
+    View.TakeWindowInputForPrinting();
 }
 
 void ClassPrintHandler::RestoreWindowInput()
 {
-    G.MouseHandler.ChangeMouseToNormal();
-    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
-    G.MouseHandler.EnableMouseHandler();
+    View.GiveWindowInputBackAfterPrinting();
 }
 
 void ClassPrintHandler::ReportPrintSent()
 {
     RestoreWindowInput();
-    platform::ShowProgramMessage(G.ThePlatform.TheDialogs,
+    platform::ShowProgramMessage(TheDialogs,
                                  "Design details have been sent to your printer (" + JobDeviceName + ")",
                                  platform::MessageIcon::Exclamation, platform::MessageButtons::OK);
 }
@@ -347,7 +351,7 @@ void ClassPrintHandler::AbandonPrintJob()
     }
     RestoreWindowInput();
     platform::ShowProgramMessage(
-        G.ThePlatform.TheDialogs,
+        TheDialogs,
         common::JoinLines({"A printer error has occurred", "",
                            "Either the printer has failed, or you do not have the necessary permissions to "
                            "access it.",
@@ -362,7 +366,7 @@ std::size_t ClassPrintHandler::CountPrinters() const
 
 std::string ClassPrintHandler::GetPageHeader()
 {
-    const platform::LocalDateTime now = G.ThePlatform.TheClock.Now();
+    const platform::LocalDateTime now = TheClock.Now();
     std::string header = Tab + std::string(common::ProgramTitle) + " - " + common::DateText(now) + " at " +
                          common::TimeText(now) + " - " + GetJobNumber() + "   - Page " +
                          std::to_string(PageNumber) + CrLf + CrLf;

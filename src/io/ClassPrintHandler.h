@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-class Globals;
+class ClassThePerimeter;
+class ClassTheProblem;
+class ClassTheSolution;
+class PrintHandlerView;
 
 namespace platform {
+class Clock;
+class Dialogs;
 class Printer;
 class Printers;
 } // namespace platform
@@ -23,10 +28,14 @@ class Printers;
 class ClassPrintHandler
 {
 public:
+    // The design printed is the definition, the layout and the perimeter given; `printerJobNumber` is
+    // the program's job number, which a job sent advances. `view` is the window held still meanwhile.
     // `pictureFile` is the picture at the top of the summary page, `pictureWidthInPixels` its width on
     // the main window.
-    ClassPrintHandler(Globals& globals, platform::Printers& printers, std::string pictureFile,
-                      int32_t pictureWidthInPixels);
+    ClassPrintHandler(ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                      ClassThePerimeter& thePerimeter, platform::Dialogs& dialogs, platform::Clock& clock,
+                      double& printerJobNumber, PrintHandlerView& view, platform::Printers& printers,
+                      std::string pictureFile, int32_t pictureWidthInPixels);
     ~ClassPrintHandler();
     ClassPrintHandler(const ClassPrintHandler&) = delete;
     ClassPrintHandler& operator=(const ClassPrintHandler&) = delete;
@@ -82,7 +91,13 @@ private:
     // A square of 2 mm round a printed point.
     void MarkPoint(double x, double y);
 
-    Globals& G;
+    ClassTheProblem& CurrentProblem;
+    ClassTheSolution& TheSolution;
+    ClassThePerimeter& ThePerimeter;
+    platform::Dialogs& TheDialogs;
+    platform::Clock& TheClock;
+    double& PrinterJobNumber;
+    PrintHandlerView& View;
     platform::Printers& Printers;
     std::string PictureFile;
     int32_t PictureWidthInPixels;

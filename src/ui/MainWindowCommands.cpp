@@ -183,6 +183,20 @@ void MainWindowCommands::SetSurfacePointer(SurfacePointer pointer, const std::st
     Parts.Window.SetSurfacePointer(pointer, iconFile);
 }
 
+void MainWindowCommands::TakeWindowInputForPrinting()
+{
+    G.MouseHandler.ChangeMouseToHourGlass();
+    G.ButtonHandler.DisableMainFormButtons();
+    G.MouseHandler.DisableMouseHandler();
+}
+
+void MainWindowCommands::GiveWindowInputBackAfterPrinting()
+{
+    G.MouseHandler.ChangeMouseToNormal();
+    G.ButtonHandler.SelectivelyEnableMainWindowButtons();
+    G.MouseHandler.EnableMouseHandler();
+}
+
 void MainWindowCommands::EnterBusyState(ClassStatusDisplay& status, ClassContextMenu& menus,
                                         BusyAnimation animation)
 {

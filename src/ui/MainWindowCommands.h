@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/FileResult.h"
+#include "io/PrintHandlerView.h"
 #include "ui/MouseHandlerHost.h"
 #include "ui/StatusPanelBusy.h"
 #include "ui/WizardHost.h"
@@ -63,7 +64,7 @@ struct MainWindowParts
 // The main window's behaviour, free of any toolkit: start-up and leaving, the main buttons, the
 // menus and the popups, the Run, the drawing surface's events. The window's event handlers call these
 // by the same names and do nothing else.
-class MainWindowCommands final : public WizardHost, private MouseHandlerHost
+class MainWindowCommands final : public WizardHost, public PrintHandlerView, private MouseHandlerHost
 {
 public:
     MainWindowCommands(Globals& globals, const MainWindowParts& parts);
@@ -249,6 +250,10 @@ private:
     ClassContextMenu NewContextMenu() override;
     void RunBoxToggle(const std::function<void()>& toggle) override;
     void SetSurfacePointer(SurfacePointer pointer, const std::string& iconFile) override;
+
+    // PrintHandlerView
+    void TakeWindowInputForPrinting() override;
+    void GiveWindowInputBackAfterPrinting() override;
 
     // The busy state of the commands: mouse editing, the main buttons and the menus off, the busy
     // animation (Print's own for printing) and the hourglass on; leaving it switches them back from

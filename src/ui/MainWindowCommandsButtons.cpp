@@ -226,7 +226,9 @@ void MainWindowCommands::cmdButtonPrint_Click()
     }
 
     const PictureBoxContents picture = Parts.Window.GeneralPictureBox();
-    ClassPrintHandler printing(G, Parts.ThePrinters, picture.File, picture.WidthInPixels);
+    ClassPrintHandler printing(G.CurrentProblem, solution, G.ThePerimeter, dialogs, G.ThePlatform.TheClock,
+                               G.PrinterJobNumber, *this, Parts.ThePrinters, picture.File,
+                               picture.WidthInPixels);
     if (!printing.IsThereAnyPrinters()) {
         platform::ShowProgramMessage(dialogs, NoPrintersText, MessageIcon::Critical, MessageButtons::OK);
         return;

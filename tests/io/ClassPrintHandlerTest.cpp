@@ -41,6 +41,15 @@ constexpr int32_t PictureWidthInPixels = 378;
 
 using support::PrinterErrorText;
 
+// A handler printing the main window's design, holding that window still as the Print command does.
+ClassPrintHandler HandlerFor(MainWindowWorld& w, platform::Printers& printers)
+{
+    return ClassPrintHandler(w.World.CurrentProblem, w.World.TheSolution, w.World.ThePerimeter,
+                             w.World.ThePlatform.TheDialogs, w.World.ThePlatform.TheClock,
+                             w.World.PrinterJobNumber, w.Commands, printers, PictureFile,
+                             PictureWidthInPixels);
+}
+
 PaverRecord Removed(PaverRecord r)
 {
     r.DeleState = 0;
@@ -142,7 +151,7 @@ public:
 
     MainWindowWorld W;
     RecordingPrinters Printers;
-    ClassPrintHandler Handler{W.World, Printers, PictureFile, PictureWidthInPixels};
+    ClassPrintHandler Handler = HandlerFor(W, Printers);
 };
 
 TEST(ClassPrintHandlerTest, TheSampleDesignPrintsItsSummaryAndItsPlan)
@@ -514,7 +523,7 @@ TEST(ClassPrintHandlerTest, TheWindowTakesNoInputWhileTheJobIsBuilt)
     w.World.TheSolution.AddNewPaver(0, 0, 300, 300);
     w.World.TheSolution.setState(SolutionStateSolved);
     WatchedPrinters printers(w);
-    ClassPrintHandler handler(w.World, printers, PictureFile, PictureWidthInPixels);
+    ClassPrintHandler handler = HandlerFor(w, printers);
     w.Headless.Dialogs.Answer(MessageAnswer::OK);
     handler.SetSelectedPrinterDeviceName("Office laser");
     handler.PrintPatio();
@@ -606,7 +615,7 @@ TEST(ClassPrintHandlerTest, ThePrintAfterAFailedOneIsAJobOfItsOwn)
     p.Printers.FailAtDrawingCall = 0;
     p.W.Headless.Dialogs.Expect("Design details have been sent to your printer (Office laser)",
                                 MessageIcon::Exclamation, MessageButtons::OK, MessageAnswer::OK);
-    ClassPrintHandler again(p.W.World, p.Printers, PictureFile, PictureWidthInPixels);
+    ClassPrintHandler again = HandlerFor(p.W, p.Printers);
     again.SetSelectedPrinterDeviceName("Office laser");
     again.PrintPatio();
 
