@@ -12,13 +12,13 @@
 // its own, so they take the same steps to the same layout. Each seed's Runs are timed a few times and the
 // quickest kept; the figures are the medians over the seeds, and the reported time is the engine's.
 
-#include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "support/LiteralCentreFill.h"
+#include "ui/Globals.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // a few hundred excluded cells, a polygon and two circles. Save writes the whole file (to a temporary
 // file, flushed to the disk and renamed over the old one); Open reads it back into the design.
 
-#include "app/Globals.h"
 #include "io/ClassFileHandler.h"
 #include "io/SiblingSession.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "ui/Globals.h"
 
 #include <benchmark/benchmark.h>
 

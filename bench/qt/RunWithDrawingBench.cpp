@@ -13,7 +13,6 @@
 // a family's name times that family alone, "slowest" the slowest selection and Stop alone, "stop"
 // Stop alone)
 
-#include "app/Globals.h"
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
@@ -26,6 +25,7 @@
 #include "platform/qt/QtBusyIndicator.h"
 #include "platform/qt/QtEventPump.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 #include "ui/forms/FrameStore.h"
 #include "ui/forms/frmCentreFillDisplay.h"
 #include "ui/forms/frmKVX8.h"

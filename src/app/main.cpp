@@ -1,5 +1,5 @@
-#include "app/Globals.h"
 #include "platform/qt/QtPlatform.h"
+#include "ui/Globals.h"
 #include "ui/forms/frmKVX8.h"
 
 #include <QApplication>

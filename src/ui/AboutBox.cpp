@@ -1,6 +1,5 @@
 #include "ui/AboutBox.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "common/ProgramIdentity.h"
 #include "platform/BrowserLinks.h"
@@ -13,12 +12,6 @@ AboutBox::AboutBox(platform::Dialogs& dialogs, platform::BrowserLinks& links, st
                    bool thinClientMode)
     : TheDialogs(dialogs), Links(links), ProgramFolder(std::move(programFolder)),
       ThinClientMode(thinClientMode)
-{
-}
-
-AboutBox::AboutBox(Globals& globals, platform::BrowserLinks& links)
-    : AboutBox(globals.ThePlatform.TheDialogs, links, globals.ThePlatform.TheFiles.ProgramFolder(),
-               globals.ThinClientMode)
 {
 }
 

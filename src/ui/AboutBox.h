@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-class Globals;
-
 namespace platform {
 class BrowserLinks;
 class Dialogs;
@@ -36,8 +34,6 @@ public:
 
     AboutBox(platform::Dialogs& dialogs, platform::BrowserLinks& links, std::string programFolder,
              bool thinClientMode);
-    // The message boxes, program folder and thin-client switch of the program's global objects.
-    AboutBox(Globals& globals, platform::BrowserLinks& links);
 
     std::string Caption() const;
     std::string Title() const;

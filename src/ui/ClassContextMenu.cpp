@@ -1,9 +1,14 @@
 #include "ui/ClassContextMenu.h"
 
-#include "app/Globals.h"
+#include "io/ClassCommandLine.h"
+#include "io/ClassFileHandler.h"
+#include "layout/ClassTheSolution.h"
 #include "model/ClassCatalogToPatch.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
+#include "ui/ClassPaverColour.h"
 #include "ui/MainWindowView.h"
 
 #include <algorithm>
@@ -28,15 +33,20 @@ std::string EscapeAccessKeys(const std::string& text)
 
 } // namespace
 
-ClassContextMenu::ClassContextMenu(Globals& globals, MainWindowView& window, int16_t fileListItems)
-    : G(globals), Window(window), FileListItems(fileListItems)
+ClassContextMenu::ClassContextMenu(const ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                                   const ClassThePerimeter& thePerimeter, ClassFileHandler& fileHandler,
+                                   const ClassCommandLine& commandLine, const ClassPaverColour& paverColour,
+                                   MainWindowView& window, int16_t fileListItems)
+    : CurrentProblem(currentProblem), TheSolution(theSolution), ThePerimeter(thePerimeter),
+      FileHandler(fileHandler), CommandLine(commandLine), PaverColour(paverColour), Window(window),
+      FileListItems(fileListItems)
 {
 }
 
 void ClassContextMenu::SelectivelyEnableFileMenuOptions()
 {
-    ClassTheSolution& solution = G.TheSolution;
-    ClassFileHandler& files = G.FileHandler;
+    ClassTheSolution& solution = TheSolution;
+    ClassFileHandler& files = FileHandler;
 
     Window.SetMenuEnabled(MenuItem::mnuSave,
                           solution.FlagHandler.IsDataChanged() && files.IsThereAValidSaveFilename());
@@ -47,7 +57,7 @@ void ClassContextMenu::SelectivelyEnableFileMenuOptions()
     Window.SetMenuEnabled(MenuItem::mnuFileNew, true);
     Window.SetMenuEnabled(MenuItem::mnuOpen, true);
     Window.SetMenuEnabled(MenuItem::mnuExit, true);
-    Window.SetMenuEnabled(MenuItem::mnuSaveAs, G.ThePerimeter.getState() == 1);
+    Window.SetMenuEnabled(MenuItem::mnuSaveAs, ThePerimeter.getState() == 1);
 
     const int16_t items =
         static_cast<int16_t>(std::clamp<int32_t>(files.GetMaxPossibleFileListEntries(), 0, FileListItems));
@@ -66,10 +76,10 @@ void ClassContextMenu::SelectivelyEnableFileMenuOptions()
         Window.SetmnuFilenameListEnabled(i, false);
     }
 
-    if (!G.CommandLine.isHWZ6Active()) {
+    if (!CommandLine.isHWZ6Active()) {
         return;
     }
-    const int32_t operation = G.CommandLine.getHWZ6Operation();
+    const int32_t operation = CommandLine.getHWZ6Operation();
     if (operation != SiblingOperationNew && operation != SiblingOperationEdit) {
         return;
     }
@@ -86,12 +96,12 @@ void ClassContextMenu::SelectivelyEnableFileMenuOptions()
 
 void ClassContextMenu::SelectivelyEnableEditMenuOptions()
 {
-    Window.SetMenuEnabled(MenuItem::mnuEditUndo, !G.CurrentProblem.isUndoEmpty());
+    Window.SetMenuEnabled(MenuItem::mnuEditUndo, !CurrentProblem.isUndoEmpty());
 }
 
 void ClassContextMenu::SelectivelyEnableToolsMenuOptions()
 {
-    const bool solved = G.TheSolution.getState() == SolutionStateSolved;
+    const bool solved = TheSolution.getState() == SolutionStateSolved;
     Window.SetMenuEnabled(MenuItem::mnuToolsOverlap, solved);
     Window.SetMenuEnabled(MenuItem::mnuToolsHighlightAll, solved);
 }
@@ -112,7 +122,7 @@ void ClassContextMenu::DisableAllFormMenus()
 
 void ClassContextMenu::SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, int32_t PaverY)
 {
-    const ClassTheSolution& solution = G.TheSolution;
+    const ClassTheSolution& solution = TheSolution;
     const bool highlighted = solution.IsPaverHighlighted(PaverX, PaverY);
     const std::optional<PaverRecord> paver = solution.GetPaverAt(PaverX, PaverY);
     const bool found = paver.has_value();
@@ -132,7 +142,7 @@ void ClassContextMenu::SelectivelyEnablePropertiesMenuOptions(int32_t PaverX, in
     if (count == 1) {
         int16_t width = found ? paver->Width : int16_t{0};
         int16_t height = found ? paver->Height : int16_t{0};
-        ClassCatalogToPatch().Patch2Catalog(G.CurrentProblem.GetFamily(), width, height);
+        ClassCatalogToPatch().Patch2Catalog(CurrentProblem.GetFamily(), width, height);
         header += " " + std::to_string(width) + "x" + std::to_string(height);
     }
     Window.SetMenuCaption(MenuItem::mnuPropertiesHeader, header);
@@ -146,7 +156,7 @@ void ClassContextMenu::ShowPropertiesMenu()
 void ClassContextMenu::ShowPerimeterMenu()
 {
     Window.SetMenuEnabled(MenuItem::mnuPerimeterLine,
-                          G.ThePerimeter.Boundary.getPolyBoundaryState() != BoundaryFinished);
+                          ThePerimeter.Boundary.getPolyBoundaryState() != BoundaryFinished);
     Window.PopupMenu(MenuItem::mnuPerimeterMenu);
 }
 
@@ -166,7 +176,7 @@ void ClassContextMenu::SelectivelyEnableUserDefinedPerimeterMenuOptions(int32_t 
 {
     static_cast<void>(PaverX);
     static_cast<void>(PaverY);
-    const ClassPaverColour& colours = G.PaverColour;
+    const ClassPaverColour& colours = PaverColour;
     const bool showingArea = colours.DoWeShowUserDefinedPerimeterPavers();
     Window.SetMenuCaption(MenuItem::mnuHideUserDefPerimeterHide,
                           showingArea ? "Hide deselected area" : "Show deselected area");

@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
-class Globals;
+class ClassCommandLine;
+class ClassFileHandler;
+class ClassPaverColour;
+class ClassThePerimeter;
+class ClassTheProblem;
+class ClassTheSolution;
 class MainWindowView;
 
 // Which items of the main window's menus can be chosen, decided from the design's state each time a
@@ -11,8 +16,13 @@ class MainWindowView;
 class ClassContextMenu
 {
 public:
-    // The window has `fileListItems` recent-file items; no more than that are captioned.
-    ClassContextMenu(Globals& globals, MainWindowView& window, int16_t fileListItems);
+    // The menus follow the design in use (its definition, layout and perimeter), the recent files,
+    // the command line the program was started with and the colours' show switches. The window has
+    // `fileListItems` recent-file items; no more than that are captioned.
+    ClassContextMenu(const ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                     const ClassThePerimeter& thePerimeter, ClassFileHandler& fileHandler,
+                     const ClassCommandLine& commandLine, const ClassPaverColour& paverColour,
+                     MainWindowView& window, int16_t fileListItems);
 
     // Save only with unsaved changes and a file to save to; Print and Export only for a layout with
     // field pavers; Save As once there is a grid; the recent files captioned "&1 name" and onwards.
@@ -43,7 +53,12 @@ public:
     void ShowUserDefinedPerimeterMenu();
 
 private:
-    Globals& G;
+    const ClassTheProblem& CurrentProblem;
+    ClassTheSolution& TheSolution;
+    const ClassThePerimeter& ThePerimeter;
+    ClassFileHandler& FileHandler;
+    const ClassCommandLine& CommandLine;
+    const ClassPaverColour& PaverColour;
     MainWindowView& Window;
     int16_t FileListItems;
 };

@@ -1,6 +1,5 @@
 #include "ui/ClassHelpHandler.h"
 
-#include "app/Globals.h"
 #include "platform/Files.h"
 #include "platform/HelpViewer.h"
 
@@ -8,11 +7,6 @@
 
 ClassHelpHandler::ClassHelpHandler(std::string programFolder, platform::HelpViewer& viewer)
     : ProgramFolder(std::move(programFolder)), Viewer(viewer)
-{
-}
-
-ClassHelpHandler::ClassHelpHandler(const Globals& globals, platform::HelpViewer& viewer)
-    : ClassHelpHandler(globals.ThePlatform.TheFiles.ProgramFolder(), viewer)
 {
 }
 

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-class Globals;
-
 namespace platform {
 class HelpViewer;
 } // namespace platform
@@ -20,8 +18,6 @@ public:
         "Tessaly 2005 can still be used without them; only the help is not available.";
 
     ClassHelpHandler(std::string programFolder, platform::HelpViewer& viewer);
-    // The program folder of the program's global objects.
-    ClassHelpHandler(const Globals& globals, platform::HelpViewer& viewer);
 
     // Each answers whether its page is now shown.
     bool DisplayMainHelp();

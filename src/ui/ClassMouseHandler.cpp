@@ -1,11 +1,16 @@
 #include "ui/ClassMouseHandler.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "common/Rounding.h"
+#include "layout/ClassTheSolution.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "ui/ClassContextState.h"
+#include "ui/ClassDisplay.h"
+#include "ui/ClassSilly.h"
 #include "ui/DrawingSurfaceEvents.h"
 #include "ui/MouseHandlerHost.h"
 
@@ -29,7 +34,13 @@ bool HasShift(int16_t shift, int16_t bit)
 
 } // namespace
 
-ClassMouseHandler::ClassMouseHandler(Globals& globals) : G(globals)
+ClassMouseHandler::ClassMouseHandler(ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                                     ClassThePerimeter& thePerimeter, ClassDisplay& theDisplay,
+                                     ClassContextState& contextState, ClassSilly& sillyHandler,
+                                     platform::Dialogs& dialogs, const platform::Files& files)
+    : CurrentProblem(currentProblem), TheSolution(theSolution), ThePerimeter(thePerimeter),
+      TheDisplay(theDisplay), ContextState(contextState), SillyHandler(sillyHandler), TheDialogs(dialogs),
+      TheFiles(files)
 {
     MouseStateObj.DisableOLE();
 }
@@ -43,7 +54,7 @@ void ClassMouseHandler::SetPointer(int16_t pointer)
     }
     std::string iconFile;
     if (pointer == SurfacePointerCustom) {
-        iconFile = platform::JoinPath(G.ThePlatform.TheFiles.ProgramFolder(), "Images/mouse3.ico");
+        iconFile = platform::JoinPath(TheFiles.ProgramFolder(), "Images/mouse3.ico");
     }
     Host->SetSurfacePointer(static_cast<SurfacePointer>(pointer), iconFile);
 }
@@ -191,17 +202,17 @@ void ClassMouseHandler::GestureReceiver::KeyDown(int16_t KeyCode)
 
 bool ClassMouseHandler::IsLayoutMode() const
 {
-    return G.TheSolution.getState() == SolutionStateSolved;
+    return TheSolution.getState() == SolutionStateSolved;
 }
 
 bool ClassMouseHandler::IsBoundaryMode() const
 {
-    return G.TheSolution.getState() == SolutionStateEmpty && G.ThePerimeter.getState() == 1;
+    return TheSolution.getState() == SolutionStateEmpty && ThePerimeter.getState() == 1;
 }
 
 bool ClassMouseHandler::IsOnAnyBoundary(int32_t x, int32_t y) const
 {
-    const ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    const ClassBoundary& boundary = ThePerimeter.Boundary;
     int16_t index = 0;
     int16_t ai = 0;
     int16_t bi = 0;
@@ -213,48 +224,48 @@ bool ClassMouseHandler::IsOnAnyBoundary(int32_t x, int32_t y) const
 
 void ClassMouseHandler::FullRedraw()
 {
-    G.TheDisplay.MasterDisplayDraw(true, true, true, true, false);
+    TheDisplay.MasterDisplayDraw(true, true, true, true, false);
 }
 
 void ClassMouseHandler::BoundaryModeRedraw()
 {
-    G.TheDisplay.MasterDisplayDraw(true, true, false, true, false);
+    TheDisplay.MasterDisplayDraw(true, true, false, true, false);
 }
 
 void ClassMouseHandler::HighlightRedraw()
 {
-    G.TheDisplay.MasterDisplayDraw(false, false, true, true, false);
+    TheDisplay.MasterDisplayDraw(false, false, true, true, false);
 }
 
 void ClassMouseHandler::DrawBoundaryInXor()
 {
-    G.TheDisplay.MasterDisplayDraw(false, false, false, true, true);
+    TheDisplay.MasterDisplayDraw(false, false, false, true, true);
 }
 
 void ClassMouseHandler::DrawSelectionBox()
 {
-    G.TheDisplay.DrawMouseSelectionBox(DragStartX, DragStartY, DragEndX, DragEndY);
+    TheDisplay.DrawMouseSelectionBox(DragStartX, DragStartY, DragEndX, DragEndY);
 }
 
 void ClassMouseHandler::DrawPaverOutline()
 {
-    G.TheSolution.Draw_OutlineOfHighlightedPavers(DragEndX - GrabOffsetX, DragEndY - GrabOffsetY);
+    TheSolution.Draw_OutlineOfHighlightedPavers(DragEndX - GrabOffsetX, DragEndY - GrabOffsetY);
 }
 
 void ClassMouseHandler::ToggleCellAt(int32_t x, int32_t y)
 {
     // A box of no size: a box one millimetre on would take in the next cell too whenever the point
     // lies on a cell's last millimetre.
-    G.ThePerimeter.AddUserDefinedPerimeterPaversInBox(x, y, x, y);
+    ThePerimeter.AddUserDefinedPerimeterPaversInBox(x, y, x, y);
 }
 
 bool ClassMouseHandler::ClickOnTheGrid(float X, float Y, int32_t& x, int32_t& y)
 {
-    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+    if (!TheDisplay.Mouse2Paver(X, Y, x, y)) {
         return false;
     }
     // Every click on the grid is an undo step, whatever it turns out to change.
-    G.CurrentProblem.PushUndo();
+    CurrentProblem.PushUndo();
     return true;
 }
 
@@ -272,7 +283,7 @@ void ClassMouseHandler::MouseStateObj_LeftSingleClick(int16_t Shift, float X, fl
     }
 
     if (IsBoundaryMode()) {
-        if (G.ThePerimeter.Boundary.getPolyBoundaryState() == BoundaryIncomplete) {
+        if (ThePerimeter.Boundary.getPolyBoundaryState() == BoundaryIncomplete) {
             AddPolyBoundaryVertice(x, y);
         } else if (HasShift(Shift, SurfaceShiftShift)) {
             if (!RePlaceBoundaryPaversAtXY(x, y)) {
@@ -282,33 +293,32 @@ void ClassMouseHandler::MouseStateObj_LeftSingleClick(int16_t Shift, float X, fl
             ToggleCellAt(x, y);
         }
         BoundaryModeRedraw();
-        G.TheSolution.FlagHandler.ChangedPerimeter();
+        TheSolution.FlagHandler.ChangedPerimeter();
         return;
     }
 
     if (HasShift(Shift, SurfaceShiftShift)) {
-        G.TheSolution.InvertHighlightPaver(x, y);
+        TheSolution.InvertHighlightPaver(x, y);
     } else {
-        G.TheSolution.ClearAllHighlightedPavers();
-        G.TheSolution.HighlightPaver(x, y);
+        TheSolution.ClearAllHighlightedPavers();
+        TheSolution.HighlightPaver(x, y);
     }
     HighlightRedraw();
-    G.TheSolution.FlagHandler.ChangedSolution();
+    TheSolution.FlagHandler.ChangedSolution();
 }
 
 void ClassMouseHandler::AddPolyBoundaryVertice(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     std::string description;
     switch (boundary.WriteVertice(static_cast<float>(x), static_cast<float>(y), description)) {
     case WriteVerticeClosed:
         boundary.setPolyBoundaryState(BoundaryFinished);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
         break;
     case WriteVerticeInvalid:
         platform::ShowProgramMessage(
-            G.ThePlatform.TheDialogs,
-            common::JoinLines({"There was a problem with this boundary", "", description}),
+            TheDialogs, common::JoinLines({"There was a problem with this boundary", "", description}),
             MessageIcon::Critical, MessageButtons::OK);
         boundary.ClearAllPolys(false);
         break;
@@ -319,21 +329,21 @@ void ClassMouseHandler::AddPolyBoundaryVertice(int32_t x, int32_t y)
 
 bool ClassMouseHandler::RePlaceBoundaryPaversAtXY(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     int16_t index = 0;
     int16_t ai = 0;
     int16_t bi = 0;
     if (boundary.isVerticeOnPolyBoundaryVertice(x, y, index) ||
         boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
         boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
         return true;
     }
     int16_t circle = 0;
     if (boundary.isVerticeOnAnyCircleBoundary(x, y, circle) ||
         boundary.isVerticeOnAnyCircleCentre(x, y, circle)) {
         boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(circle, false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
+        ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(circle);
         return true;
     }
     return false;
@@ -345,7 +355,7 @@ void ClassMouseHandler::MouseStateObj_LeftClickDrag(int16_t Shift, float X, floa
 {
     int32_t x = 0;
     int32_t y = 0;
-    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+    if (!TheDisplay.Mouse2Paver(X, Y, x, y)) {
         if (MouseReleased) {
             AbandonDrag();
         } else if (DragMode == DragModeSelectionBox) {
@@ -374,7 +384,7 @@ void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
     DragShift = Shift;
 
     if (IsBoundaryMode()) {
-        ClassBoundary& boundary = G.ThePerimeter.Boundary;
+        ClassBoundary& boundary = ThePerimeter.Boundary;
         const int32_t polygonState = boundary.getPolyBoundaryState();
         int16_t index = 0;
         int16_t ai = 0;
@@ -408,14 +418,14 @@ void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
             DragCircleIndex = index;
         }
         // Drawn in XOR, the moving boundary is erased by drawing it once more.
-        G.TheDisplay.MasterDisplayDraw(true, true, false, true, true);
+        TheDisplay.MasterDisplayDraw(true, true, false, true, true);
         return;
     }
 
-    if (G.TheSolution.getState() != SolutionStateSolved || G.ThePerimeter.getState() != 1) {
+    if (TheSolution.getState() != SolutionStateSolved || ThePerimeter.getState() != 1) {
         return;
     }
-    if (const std::optional<PaverRecord> paver = G.TheSolution.GetPaverAt(x, y);
+    if (const std::optional<PaverRecord> paver = TheSolution.GetPaverAt(x, y);
         paver && paver->DispState == 1) {
         DragStartX = paver->X;
         DragStartY = paver->Y;
@@ -423,7 +433,7 @@ void ClassMouseHandler::StartDrag(int16_t Shift, int32_t x, int32_t y)
         DragEndY = y;
         int32_t cornerX = 0;
         int32_t cornerY = 0;
-        G.TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
+        TheSolution.GetHighlightedXYClosestToOrigin(cornerX, cornerY);
         GrabOffsetX = common::ToInt16Saturated(x - cornerX);
         GrabOffsetY = common::ToInt16Saturated(y - cornerY);
         DrawPaverOutline();
@@ -465,7 +475,7 @@ void ClassMouseHandler::FollowDrag(int32_t x, int32_t y)
 
 void ClassMouseHandler::MoveDraggedBoundaryTo(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     // A whole figure moves from where it was when the drag began, by the whole distance.
     switch (DragMode) {
     case DragModeMoveVertex:
@@ -499,11 +509,11 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
         DrawPaverOutline();
         int32_t paverX = x - GrabOffsetX;
         int32_t paverY = y - GrabOffsetY;
-        G.TheSolution.SnapToHCFGrid(paverX, paverY);
+        TheSolution.SnapToHCFGrid(paverX, paverY);
         DragEndX = paverX;
         DragEndY = paverY;
         if (MoveHighlightedPaversTo(paverX, paverY)) {
-            G.TheSolution.FlagHandler.ChangedSolution();
+            TheSolution.FlagHandler.ChangedSolution();
         }
         FullRedraw();
         DragMode = DragModeIdle;
@@ -518,10 +528,10 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
     case DragModeDrawingPolygon:
         DragMode = DragModeIdle;
         // A vertex added by a drag is a step of its own, as one added by a click is.
-        G.CurrentProblem.PushUndo();
+        CurrentProblem.PushUndo();
         AddPolyBoundaryVertice(x, y);
         BoundaryModeRedraw();
-        G.TheSolution.FlagHandler.ChangedPerimeter();
+        TheSolution.FlagHandler.ChangedPerimeter();
         break;
     default:
         break;
@@ -530,7 +540,7 @@ void ClassMouseHandler::EndDrag(int32_t x, int32_t y)
 
 void ClassMouseHandler::EndBoundaryDrag(int32_t x, int32_t y)
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     const bool polygon = IsDraggingPolygon();
     DrawBoundaryInXor();
     MoveDraggedBoundaryTo(x, y);
@@ -541,28 +551,27 @@ void ClassMouseHandler::EndBoundaryDrag(int32_t x, int32_t y)
         // The figure has followed the pointer since the drag began; the undo step holds it as it was
         // then, so that one Undo gives back the figure and its cells together.
         RestoreDraggedBoundary();
-        G.CurrentProblem.PushUndo();
+        CurrentProblem.PushUndo();
         MoveDraggedBoundaryTo(x, y);
     }
     if (DragMode == DragModeMoveVertex) {
-        G.TheDisplay.MasterDisplayDraw(false, false, false, true, false);
+        TheDisplay.MasterDisplayDraw(false, false, false, true, false);
     } else {
         BoundaryModeRedraw();
     }
     DragMode = DragModeIdle;
     if (!valid) {
         platform::ShowProgramMessage(
-            G.ThePlatform.TheDialogs,
-            common::JoinLines({"Sorry - this operation cannot be completed.", "", description}),
+            TheDialogs, common::JoinLines({"Sorry - this operation cannot be completed.", "", description}),
             MessageIcon::Critical, MessageButtons::OK);
         boundary.RestoreBackupPolyBoundary();
         BoundaryModeRedraw();
     } else if (polygon) {
         boundary.ClearAllUserDefinedPerimeterPaversOnPolyBoundary(false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
+        ThePerimeter.PlaceUserDefinedPerimeterPaversOnPolyBoundaryLine();
     } else {
         boundary.ClearUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex, false);
-        G.ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex);
+        ThePerimeter.PlaceUserDefinedPerimeterPaversOnCircleBoundary(DragCircleIndex);
     }
     ChangeMouseToNormal();
 }
@@ -574,7 +583,7 @@ bool ClassMouseHandler::IsDraggingPolygon() const
 
 void ClassMouseHandler::RestoreDraggedBoundary()
 {
-    ClassBoundary& boundary = G.ThePerimeter.Boundary;
+    ClassBoundary& boundary = ThePerimeter.Boundary;
     if (IsDraggingPolygon()) {
         boundary.RestoreBackupPolyBoundary();
     } else {
@@ -608,22 +617,22 @@ void ClassMouseHandler::AbandonDrag()
 
 bool ClassMouseHandler::MoveHighlightedPaversTo(int32_t x, int32_t y)
 {
-    if (!G.TheSolution.MoveAllHighlightedPavers(x, y)) {
-        platform::ShowProgramMessage(G.ThePlatform.TheDialogs, MoveRefusedText, MessageIcon::Exclamation,
+    if (!TheSolution.MoveAllHighlightedPavers(x, y)) {
+        platform::ShowProgramMessage(TheDialogs, MoveRefusedText, MessageIcon::Exclamation,
                                      MessageButtons::OK);
         return false;
     }
     // A block put back where it was still comes to the front of the drawing order, and highlighted
     // records of other kinds move as well; only the list itself can tell whether anything changed.
-    return G.TheSolution.DiffersFromCurrentListBackup();
+    return TheSolution.DiffersFromCurrentListBackup();
 }
 
 void ClassMouseHandler::CompleteSelectionBox()
 {
     if (IsBoundaryMode()) {
-        G.CurrentProblem.PushUndo();
+        CurrentProblem.PushUndo();
         const auto toggle = [this] {
-            G.ThePerimeter.AddUserDefinedPerimeterPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+            ThePerimeter.AddUserDefinedPerimeterPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
         };
         if (Host != nullptr) {
             Host->RunBoxToggle(toggle);
@@ -633,22 +642,22 @@ void ClassMouseHandler::CompleteSelectionBox()
         // The pointer the drag ended with (a hand over a boundary) would stay until the next move.
         ChangeMouseToNormal();
         BoundaryModeRedraw();
-        G.TheSolution.FlagHandler.ChangedPerimeter();
+        TheSolution.FlagHandler.ChangedPerimeter();
         return;
     }
 
-    G.CurrentProblem.PushUndo();
+    CurrentProblem.PushUndo();
     if (HasShift(DragShift, SurfaceShiftShift)) {
-        G.TheSolution.InvertHighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+        TheSolution.InvertHighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
     } else if (HasShift(DragShift, SurfaceShiftCtrl)) {
         // The block's corner closest to the origin goes to where the box ended, unsnapped.
         MoveHighlightedPaversTo(DragEndX, DragEndY);
     } else {
-        G.TheSolution.ClearAllHighlightedPavers();
-        G.TheSolution.HighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
+        TheSolution.ClearAllHighlightedPavers();
+        TheSolution.HighlightPaversInBox(DragStartX, DragStartY, DragEndX, DragEndY);
     }
     FullRedraw();
-    G.TheSolution.FlagHandler.ChangedSolution();
+    TheSolution.FlagHandler.ChangedSolution();
 }
 
 // ---- right clicks --------------------------------------------------------------------------------
@@ -671,7 +680,7 @@ void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, f
     }
 
     if (IsBoundaryMode()) {
-        const ClassBoundary& boundary = G.ThePerimeter.Boundary;
+        const ClassBoundary& boundary = ThePerimeter.Boundary;
         int16_t index = 0;
         int16_t ai = 0;
         int16_t bi = 0;
@@ -682,39 +691,39 @@ void ClassMouseHandler::MouseStateObj_RightSingleClick(int16_t Shift, float X, f
             if (boundary.NumberOfPolyBoundaryVertices() < 4) {
                 return;
             }
-            G.ContextState.SaveBoundary(fx, fy, 0, index);
+            ContextState.SaveBoundary(fx, fy, 0, index);
             WithContextMenu([](ClassContextMenu& menus) { menus.ShowBoundaryEditMenu(false); });
         } else if (boundary.isVerticeOnPolyBoundaryLine(x, y, ai, bi)) {
-            G.ContextState.SaveBoundary(fx, fy, ai, bi);
+            ContextState.SaveBoundary(fx, fy, ai, bi);
             WithContextMenu([](ClassContextMenu& menus) { menus.ShowBoundaryEditMenu(true); });
         } else if (boundary.isVerticeOnAnyCircleBoundary(x, y, index) ||
                    boundary.isVerticeOnAnyCircleCentre(x, y, index)) {
-            G.ContextState.SaveBoundary(fx, fy, index, 0);
+            ContextState.SaveBoundary(fx, fy, index, 0);
             WithContextMenu([](ClassContextMenu& menus) { menus.ShowCircleEditMenu(); });
         } else {
-            G.ContextState.SaveVertice(x, y);
-            G.TheSolution.FlagHandler.ChangedSolution();
+            ContextState.SaveVertice(x, y);
+            TheSolution.FlagHandler.ChangedSolution();
             WithContextMenu([](ClassContextMenu& menus) { menus.ShowPerimeterMenu(); });
         }
         return;
     }
 
-    if (const std::optional<PaverRecord> paver = G.TheSolution.GetPaverAt(x, y)) {
+    if (const std::optional<PaverRecord> paver = TheSolution.GetPaverAt(x, y)) {
         if (paver->PerimState != PaverKindField) {
             return;
         }
         if (paver->DispState != 1) {
-            G.TheSolution.ClearAllHighlightedPavers();
-            G.TheSolution.HighlightPaver(x, y);
+            TheSolution.ClearAllHighlightedPavers();
+            TheSolution.HighlightPaver(x, y);
             HighlightRedraw();
-            G.TheSolution.FlagHandler.ChangedSolution();
+            TheSolution.FlagHandler.ChangedSolution();
         }
     } else {
-        G.TheSolution.ClearAllHighlightedPavers();
+        TheSolution.ClearAllHighlightedPavers();
         HighlightRedraw();
-        G.TheSolution.FlagHandler.ChangedSolution();
+        TheSolution.FlagHandler.ChangedSolution();
     }
-    G.ContextState.SaveVertice(x, y);
+    ContextState.SaveVertice(x, y);
     WithContextMenu([x, y](ClassContextMenu& menus) {
         menus.SelectivelyEnablePropertiesMenuOptions(x, y);
         menus.ShowPropertiesMenu();
@@ -728,13 +737,13 @@ bool ClassMouseHandler::AreEditingKeysBlocked() const
     // Keys still reach the recogniser while a long operation runs, but an edit then would change the
     // list the operation is working through.
     return HandlerDisabled || (Host != nullptr && Host->IsYieldingOperationRunning()) ||
-           G.ThePerimeter.isToggleRunning();
+           ThePerimeter.isToggleRunning();
 }
 
 void ClassMouseHandler::NudgeByKey(Nudge nudge)
 {
-    if ((G.TheSolution.*nudge)()) {
-        G.TheSolution.FlagHandler.ChangedSolution();
+    if ((TheSolution.*nudge)()) {
+        TheSolution.FlagHandler.ChangedSolution();
     }
     FullRedraw();
 }
@@ -757,8 +766,8 @@ void ClassMouseHandler::MouseStateObj_KeyDown(int16_t KeyCode)
         }
     }
     if (KeyCode == SurfaceKeyDelete) {
-        if (G.TheSolution.DeleteHighlightedPavers() > 0) {
-            G.TheSolution.FlagHandler.ChangedSolution();
+        if (TheSolution.DeleteHighlightedPavers() > 0) {
+            TheSolution.FlagHandler.ChangedSolution();
         }
         FullRedraw();
     }
@@ -774,7 +783,7 @@ void ClassMouseHandler::MouseStateObj_KeyPress(int16_t KeyAscii)
     };
     if (!AreEditingKeysBlocked()) {
         if (KeyAscii == SurfaceKeyEscape) {
-            G.TheSolution.EscapePressed();
+            TheSolution.EscapePressed();
         } else if (IsLayoutMode()) {
             // Either case nudges.
             const int16_t upper =
@@ -787,26 +796,26 @@ void ClassMouseHandler::MouseStateObj_KeyPress(int16_t KeyAscii)
             }
         }
     }
-    G.SillyHandler.SwallowKeys(KeyAscii);
+    SillyHandler.SwallowKeys(KeyAscii);
 }
 
 // ---- the pointer's place -------------------------------------------------------------------------
 
 void ClassMouseHandler::ShowPointerPosition(float X, float Y)
 {
-    const bool solved = G.TheSolution.getState() == SolutionStateSolved;
-    if (G.ThePerimeter.getState() != 1 && !solved) {
+    const bool solved = TheSolution.getState() == SolutionStateSolved;
+    if (ThePerimeter.getState() != 1 && !solved) {
         return;
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (!G.TheDisplay.Mouse2Paver(X, Y, x, y)) {
+    if (!TheDisplay.Mouse2Paver(X, Y, x, y)) {
         return;
     }
     if (Host != nullptr) {
         Host->NewStatusDisplay().WriteMousePositionToStatusDisplay(x, y);
     }
-    const bool overSomething = solved ? G.TheSolution.IsPaverHighlighted(x, y) : IsOnAnyBoundary(x, y);
+    const bool overSomething = solved ? TheSolution.IsPaverHighlighted(x, y) : IsOnAnyBoundary(x, y);
     if (overSomething) {
         ChangeMouseToHand();
     } else {

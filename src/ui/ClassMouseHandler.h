@@ -6,13 +6,19 @@
 #include <functional>
 
 class ClassContextMenu;
+class ClassContextState;
+class ClassDisplay;
+class ClassSilly;
+class ClassThePerimeter;
+class ClassTheProblem;
 class ClassTheSolution;
-class Globals;
 class MouseHandlerHost;
 
 namespace platform {
 class ClickTimer;
-}
+class Dialogs;
+class Files;
+} // namespace platform
 
 // What a left drag on the drawing surface is doing. The numbers are fixed.
 enum DragModeValue : int32_t
@@ -41,7 +47,13 @@ enum DragModeValue : int32_t
 class ClassMouseHandler
 {
 public:
-    explicit ClassMouseHandler(Globals& globals);
+    // Edits the design in use (its definition, layout and perimeter) drawn on `theDisplay`; the right
+    // click's place goes to `contextState`, every key also to `sillyHandler`. The custom pointer's
+    // icon lies in the program folder of `files`.
+    ClassMouseHandler(ClassTheProblem& currentProblem, ClassTheSolution& theSolution,
+                      ClassThePerimeter& thePerimeter, ClassDisplay& theDisplay,
+                      ClassContextState& contextState, ClassSilly& sillyHandler, platform::Dialogs& dialogs,
+                      const platform::Files& files);
     ClassMouseHandler(const ClassMouseHandler&) = delete;
     ClassMouseHandler& operator=(const ClassMouseHandler&) = delete;
 
@@ -141,7 +153,14 @@ private:
     void HighlightRedraw();
     void SetPointer(int16_t pointer);
 
-    Globals& G;
+    ClassTheProblem& CurrentProblem;
+    ClassTheSolution& TheSolution;
+    ClassThePerimeter& ThePerimeter;
+    ClassDisplay& TheDisplay;
+    ClassContextState& ContextState;
+    ClassSilly& SillyHandler;
+    platform::Dialogs& TheDialogs;
+    const platform::Files& TheFiles;
     MouseHandlerHost* Host = nullptr;
     GestureReceiver Events{*this};
     ClassMouseState MouseStateObj{Events};

@@ -1,6 +1,5 @@
 #include "ui/ClassStatusDisplay.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "io/ClassFileHandler.h"
 #include "layout/ClassTheSolution.h"
@@ -69,16 +68,6 @@ ClassStatusDisplay::ClassStatusDisplay(ClassTheProblem& currentProblem, const Cl
     if (!FinishingStepPause) {
         FinishingStepPause = [] { std::this_thread::sleep_for(FinishingStep); };
     }
-}
-
-ClassStatusDisplay::ClassStatusDisplay(Globals& globals, StatusPanelView& view,
-                                       platform::AnimationPlayer& progressDisplay,
-                                       platform::BusyIndicator& pointer, platform::ProgressBar& progressBar,
-                                       std::function<void()> finishingStepPause)
-    : ClassStatusDisplay(globals.CurrentProblem, globals.TheSolution, globals.ThePerimeter,
-                         globals.FileHandler, globals.ThePlatform.TheDialogs, view, progressDisplay, pointer,
-                         progressBar, std::move(finishingStepPause))
-{
 }
 
 std::string ClassStatusDisplay::FormatHundredths(double value, bool digitBeforePoint)

@@ -11,7 +11,6 @@ class ClassFileHandler;
 class ClassThePerimeter;
 class ClassTheProblem;
 class ClassTheSolution;
-class Globals;
 
 namespace platform {
 class AnimationPlayer;
@@ -39,10 +38,6 @@ public:
                        platform::Dialogs& dialogs, StatusPanelView& view,
                        platform::AnimationPlayer& progressDisplay, platform::BusyIndicator& pointer,
                        platform::ProgressBar& progressBar, std::function<void()> finishingStepPause = {});
-    // The same, with the design, the files and the message boxes of the program's global objects.
-    ClassStatusDisplay(Globals& globals, StatusPanelView& view, platform::AnimationPlayer& progressDisplay,
-                       platform::BusyIndicator& pointer, platform::ProgressBar& progressBar,
-                       std::function<void()> finishingStepPause = {});
 
     // Shows the first n recent-file entries of the File menu and their separator; none of either when
     // n is 0 or less.

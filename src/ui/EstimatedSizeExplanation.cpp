@@ -1,6 +1,5 @@
 #include "ui/EstimatedSizeExplanation.h"
 
-#include "app/Globals.h"
 #include "common/Rounding.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassCatalogToPatch.h"
@@ -52,11 +51,6 @@ EstimatedSizeExplanation::EstimatedSizeExplanation(const ClassTheProblem& curren
                                                    const ClassThePerimeter& thePerimeter,
                                                    const ClassTheSolution& theSolution)
     : CurrentProblem(currentProblem), ThePerimeter(thePerimeter), TheSolution(theSolution)
-{
-}
-
-EstimatedSizeExplanation::EstimatedSizeExplanation(const Globals& globals)
-    : EstimatedSizeExplanation(globals.CurrentProblem, globals.ThePerimeter, globals.TheSolution)
 {
 }
 

@@ -7,7 +7,6 @@
 class ClassThePerimeter;
 class ClassTheProblem;
 class ClassTheSolution;
-class Globals;
 
 // The four lines that explain how the estimated finished size of the patio is worked out.
 struct EstimatedSizeTexts
@@ -29,7 +28,6 @@ public:
 
     EstimatedSizeExplanation(const ClassTheProblem& currentProblem, const ClassThePerimeter& thePerimeter,
                              const ClassTheSolution& theSolution);
-    explicit EstimatedSizeExplanation(const Globals& globals);
 
     // Nothing while there is no perimeter grid to explain; the window then keeps what it shows.
     std::optional<EstimatedSizeTexts> Texts() const;

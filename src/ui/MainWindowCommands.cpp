@@ -1,6 +1,5 @@
 #include "ui/MainWindowCommands.h"
 
-#include "app/Globals.h"
 #include "io/ClassStateMaintenance.h"
 #include "layout/CentreFillWindowControl.h"
 #include "model/PaverRecord.h"
@@ -13,6 +12,7 @@
 #include "ui/ClassHelpHandler.h"
 #include "ui/ClassStatusDisplay.h"
 #include "ui/ColourKeyWindow.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowView.h"
 #include "ui/StatusPanelView.h"
 
@@ -149,7 +149,9 @@ bool MainWindowCommands::IsYieldingOperationRunning() const
 
 ClassStatusDisplay MainWindowCommands::MakeStatusDisplay(ThinClientSwitch thinClient)
 {
-    ClassStatusDisplay status(G, Parts.StatusPanel, Parts.ProgressDisplay, Parts.Hourglass, Parts.Bar);
+    ClassStatusDisplay status(G.CurrentProblem, G.TheSolution, G.ThePerimeter, G.FileHandler,
+                              G.ThePlatform.TheDialogs, Parts.StatusPanel, Parts.ProgressDisplay,
+                              Parts.Hourglass, Parts.Bar);
     if (thinClient == ThinClientSwitch::FromProgram) {
         status.ThinClientOperation(G.ThinClientMode);
     }
@@ -158,7 +160,8 @@ ClassStatusDisplay MainWindowCommands::MakeStatusDisplay(ThinClientSwitch thinCl
 
 ClassContextMenu MainWindowCommands::MakeContextMenu()
 {
-    return ClassContextMenu(G, Parts.Window, Parts.StatusPanel.mnuFilenameListCount());
+    return ClassContextMenu(G.CurrentProblem, G.TheSolution, G.ThePerimeter, G.FileHandler, G.CommandLine,
+                            G.PaverColour, Parts.Window, Parts.StatusPanel.mnuFilenameListCount());
 }
 
 ClassStatusDisplay MainWindowCommands::NewStatusDisplay()
@@ -264,7 +267,8 @@ void MainWindowCommands::Form_Load()
     if (ClassFileHandler::FileExists(platform::JoinPath(G.ThePlatform.TheFiles.ProgramFolder(), "TC.T"))) {
         G.ThinClientMode = true;
     }
-    G.HelpFile = ClassHelpHandler(G, Parts.Help).GetMainApplicationHelpPath();
+    G.HelpFile =
+        ClassHelpHandler(G.ThePlatform.TheFiles.ProgramFolder(), Parts.Help).GetMainApplicationHelpPath();
 
     G.TheDisplay.AttachWindow(&Parts.Window);
     if (!G.TheDisplay.MinScreenResolutionOk()) {

@@ -5,13 +5,13 @@
 
 #include "ui/MainWindowCommands.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "common/Rounding.h"
 #include "platform/Dialogs.h"
 #include "ui/BoundaryDiameterDialog.h"
 #include "ui/BoundarySizeDialogs.h"
 #include "ui/BoundaryWidthHeightDialog.h"
+#include "ui/Globals.h"
 
 #include <string>
 

@@ -3,7 +3,6 @@
 
 #include "ui/MainWindowCommands.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "io/ClassPrintHandler.h"
 #include "layout/CentreFillWindow.h"
@@ -17,6 +16,7 @@
 #include "platform/Printer.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/Globals.h"
 #include "ui/InformationWindows.h"
 #include "ui/MainWindowView.h"
 #include "ui/PrinterChoice.h"

@@ -3,12 +3,12 @@
 
 #include "ui/MainWindowCommands.h"
 
-#include "app/Globals.h"
 #include "model/ClassCatalogToPatch.h"
 #include "platform/Dialogs.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassStatusDisplay.h"
 #include "ui/ColourKeyWindow.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowView.h"
 
 #include <string>

@@ -3,13 +3,14 @@
 
 #include "ui/MainWindowCommands.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "ui/ClassContextMenu.h"
 #include "ui/ClassHelpHandler.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/Globals.h"
 #include "ui/InformationWindows.h"
 #include "ui/MainWindowView.h"
 
@@ -243,7 +244,7 @@ void MainWindowCommands::ShowBoundaryHelp()
 
 void MainWindowCommands::ShowHelp(bool (ClassHelpHandler::*display)())
 {
-    ClassHelpHandler help(G, Parts.Help);
+    ClassHelpHandler help(G.ThePlatform.TheFiles.ProgramFolder(), Parts.Help);
     if (!(help.*display)()) {
         Tell(std::string(ClassHelpHandler::HelpUnavailableText), MessageIcon::Critical);
     }

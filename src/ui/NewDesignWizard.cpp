@@ -1,9 +1,12 @@
 #include "ui/NewDesignWizard.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "common/NumberText.h"
 #include "common/Rounding.h"
+#include "io/ClassCommandLine.h"
+#include "layout/ClassTheSolution.h"
+#include "model/ClassThePerimeter.h"
+#include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/Dialogs.h"
 #include "ui/ClassStatusDisplay.h"
@@ -27,9 +30,12 @@ std::string MetresText(int32_t millimetres)
 
 } // namespace
 
-NewDesignWizard::NewDesignWizard(Globals& globals, WizardHost& host, WizardPagesView& view)
-    : TheGlobals(globals), Host(host), View(view), WizardProblem(globals.WizardProblem),
-      CurrentProblem(globals.CurrentProblem)
+NewDesignWizard::NewDesignWizard(ClassTheProblem& wizardProblem, ClassTheProblem& currentProblem,
+                                 const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
+                                 const ClassCommandLine& commandLine, platform::Dialogs& dialogs,
+                                 WizardHost& host, WizardPagesView& view)
+    : Host(host), View(view), WizardProblem(wizardProblem), CurrentProblem(currentProblem),
+      ThePerimeter(thePerimeter), TheSolution(theSolution), CommandLine(commandLine), TheDialogs(dialogs)
 {
 }
 
@@ -80,7 +86,7 @@ std::string NewDesignWizard::FamilyName() const
 
 void NewDesignWizard::Exclaim(const std::string& text)
 {
-    platform::ShowProgramMessage(TheGlobals.ThePlatform.TheDialogs, text, platform::MessageIcon::Exclamation,
+    platform::ShowProgramMessage(TheDialogs, text, platform::MessageIcon::Exclamation,
                                  platform::MessageButtons::OK);
 }
 
@@ -199,7 +205,7 @@ void NewDesignWizard::PaverSelectionPage::cmdOk_Click()
         }
     }
 
-    const ClassCommandLine& commandLine = Wizard.TheGlobals.CommandLine;
+    const ClassCommandLine& commandLine = Wizard.CommandLine;
     view.HidePage(WizardPage::PaverSelection);
     if (commandLine.isHWZ6Active() && commandLine.getHWZ6Operation() == SiblingOperationNew) {
         SizeFromSiblingArea();
@@ -210,7 +216,7 @@ void NewDesignWizard::PaverSelectionPage::cmdOk_Click()
 void NewDesignWizard::PaverSelectionPage::SizeFromSiblingArea()
 {
     ClassTheProblem& wizardProblem = Wizard.WizardProblem;
-    const ClassBoundary& boundary = Wizard.TheGlobals.ThePerimeter.Boundary;
+    const ClassBoundary& boundary = Wizard.ThePerimeter.Boundary;
 
     // A trial size gives the grid cell; its counts are not wanted.
     wizardProblem.SetDimensions(4000, 4000);
@@ -300,7 +306,7 @@ void NewDesignWizard::DimensionsPage::Form_Paint()
 
     // For the sibling program the boxes show the size it asked for; otherwise they keep whatever
     // the user typed last.
-    const ClassCommandLine& commandLine = Wizard.TheGlobals.CommandLine;
+    const ClassCommandLine& commandLine = Wizard.CommandLine;
     if (commandLine.isHWZ6Active()) {
         const int32_t operation = commandLine.getHWZ6Operation();
         if (operation == SiblingOperationNew || operation == SiblingOperationEdit) {
@@ -406,7 +412,7 @@ void NewDesignWizard::ProblemDefinedPage::cmdOk_Click()
 
     if (currentProblem.AllParametersDefinedOk()) {
         const platform::MessageAnswer answer = platform::ShowProgramMessage(
-            Wizard.TheGlobals.ThePlatform.TheDialogs,
+            Wizard.TheDialogs,
             common::JoinLines({"Your existing patio design will be overwritten.", "", "Are you sure?"}),
             platform::MessageIcon::Exclamation, platform::MessageButtons::YesNoCancel);
         if (answer != platform::MessageAnswer::Yes) {
@@ -420,7 +426,7 @@ void NewDesignWizard::ProblemDefinedPage::cmdOk_Click()
     int32_t heightInMM = 0;
     wizardProblem.GetDimensions(widthInMM, heightInMM);
     currentProblem.SetDimensions(widthInMM, heightInMM);
-    Wizard.TheGlobals.TheSolution.FlagHandler.ChangedProblem();
+    Wizard.TheSolution.FlagHandler.ChangedProblem();
 
     Wizard.View.HidePage(WizardPage::ProblemDefined);
     Wizard.Host.ProblemDefined();

@@ -7,9 +7,15 @@
 #include <optional>
 #include <string>
 
+class ClassCommandLine;
+class ClassThePerimeter;
 class ClassTheProblem;
-class Globals;
+class ClassTheSolution;
 class WizardHost;
+
+namespace platform {
+class Dialogs;
+} // namespace platform
 
 // The new-design wizard's behaviour, free of any toolkit: four pages that fill the working copy
 // WizardProblem with a family, its sizes and the area's dimensions, and a Finish that copies it into
@@ -21,7 +27,13 @@ class WizardHost;
 class NewDesignWizard
 {
 public:
-    NewDesignWizard(Globals& globals, WizardHost& host, WizardPagesView& view);
+    // The pages fill `wizardProblem` and Finish copies it into `currentProblem`, the design in use,
+    // whose layout is then marked changed. The sibling program's new design is sized to the outline
+    // the perimeter holds.
+    NewDesignWizard(ClassTheProblem& wizardProblem, ClassTheProblem& currentProblem,
+                    const ClassThePerimeter& thePerimeter, ClassTheSolution& theSolution,
+                    const ClassCommandLine& commandLine, platform::Dialogs& dialogs, WizardHost& host,
+                    WizardPagesView& view);
     NewDesignWizard(const NewDesignWizard&) = delete;
     NewDesignWizard& operator=(const NewDesignWizard&) = delete;
 
@@ -132,9 +144,12 @@ private:
     std::string FamilyName() const;
     void Exclaim(const std::string& text);
 
-    Globals& TheGlobals;
     WizardHost& Host;
     WizardPagesView& View;
     ClassTheProblem& WizardProblem;
     ClassTheProblem& CurrentProblem;
+    const ClassThePerimeter& ThePerimeter;
+    ClassTheSolution& TheSolution;
+    const ClassCommandLine& CommandLine;
+    platform::Dialogs& TheDialogs;
 };

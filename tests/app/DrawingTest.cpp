@@ -1,9 +1,9 @@
 // The whole picture as the global objects draw it together: grid, frame, excluded cells, boundaries.
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 

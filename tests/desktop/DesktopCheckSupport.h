@@ -5,9 +5,9 @@
 // program, finding colours on grabs of the screen, where the design is drawn on it, and driving the
 // pointer and the keys with xdotool.
 
-#include "app/Globals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 
 #include <QImage>
 #include <QPoint>

@@ -77,7 +77,9 @@ Verdict StartFromBoundaryFile(Input input)
         return "the wizard did not open";
     }
     WizardPages pages;
-    NewDesignWizard wizard(w.World, w.Commands, pages);
+    NewDesignWizard wizard(w.World.WizardProblem, w.World.CurrentProblem, w.World.ThePerimeter,
+                           w.World.TheSolution, w.World.CommandLine, w.World.ThePlatform.TheDialogs,
+                           w.Commands, pages);
     wizard.Start();
     wizard.FamilyDetails.FamilyButton_Click(FamilyEssolt);
     wizard.PaverSelection.cmdOk_Click();

@@ -4,7 +4,6 @@
 // program folder and the home folder, a sibling session that can be set, a view that records what
 // it is shown, and a small design file written out by hand.
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "io/ClassFileHandler.h"
 #include "io/FileHandlerView.h"
@@ -12,6 +11,7 @@
 #include "model/ClassBoundary.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/DesignSnapshot.h"
+#include "ui/Globals.h"
 
 #include <cstdint>
 #include <filesystem>

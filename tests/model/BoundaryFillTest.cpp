@@ -2,13 +2,13 @@
 // of the event loop, the refusals, the fill inwards from the border with its messages, the cells of
 // circles and of the polygon's line, and fills that meet an undo or a second fill while they wait.
 
-#include "app/Globals.h"
 #include "model/BoundaryLineCells.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "support/Outlines.h"
 #include "support/Redraws.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QImageCanvas.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

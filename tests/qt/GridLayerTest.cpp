@@ -2,11 +2,11 @@
 // drawn from has changed. Whatever changed, a redraw must look exactly as the first drawing of the
 // same design on a new picture does.
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QImageCanvas.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/Globals.h"
 #include "platform/BusyIndicatorRelay.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemorySettingsStore.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/frmKVX8.h"
 

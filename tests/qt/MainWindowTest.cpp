@@ -1,7 +1,7 @@
 #include "MainWindowTestWorld.h"
-#include "app/Globals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtDialogs.h"
+#include "ui/Globals.h"
 #include "ui/forms/frmKVX8.h"
 
 #include <QAbstractButton>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/qt/QImageCanvas.h"
 #include "support/AviWriter.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/frmKVX8.h"
 

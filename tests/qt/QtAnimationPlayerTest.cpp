@@ -3,7 +3,6 @@
 
 #include "platform/qt/QtAnimationPlayer.h"
 
-#include "app/Globals.h"
 #include "platform/headless/CountingBusyIndicator.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingProgressBar.h"
@@ -11,6 +10,7 @@
 #include "support/AviWriter.h"
 #include "support/RecordingStatusPanel.h"
 #include "ui/ClassStatusDisplay.h"
+#include "ui/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +94,8 @@ TEST(QtAnimationPlayer, BusyBracketOfTheStatusDisplayPlaysThenRestsOnTheLastFram
     auto* control = new QtAnimationControl(&window);
     QtAnimationPlayer player(*control);
 
-    ClassStatusDisplay display(world, panel, player, pointer, bar, [] {});
+    ClassStatusDisplay display(world.CurrentProblem, world.TheSolution, world.ThePerimeter, world.FileHandler,
+                               world.ThePlatform.TheDialogs, panel, player, pointer, bar, [] {});
     display.ThinClientOperation(false);
     EXPECT_FALSE(control->isHidden());
 

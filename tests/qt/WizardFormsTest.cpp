@@ -3,10 +3,10 @@
 
 #include "ui/forms/NewDesignWizardForms.h"
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "ui/Globals.h"
 #include "ui/WizardHost.h"
 #include "ui/WizardPageTexts.h"
 

@@ -5,10 +5,10 @@
 
 #include "ModalWindows.h"
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingBrowserLinks.h"
+#include "ui/Globals.h"
 #include "ui/forms/InformationWindowsForm.h"
 
 #include <QAbstractButton>

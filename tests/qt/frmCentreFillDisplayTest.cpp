@@ -3,10 +3,10 @@
 
 #include "ui/forms/frmCentreFillDisplay.h"
 
-#include "app/Globals.h"
 #include "layout/ClassCentreFillDisplay.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QImageCanvas.h"
+#include "ui/Globals.h"
 #include "ui/forms/FrameStore.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 
 #include "ModalWindows.h"
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingBrowserLinks.h"
 #include "support/Designs.h"
+#include "ui/Globals.h"
 #include "ui/forms/InformationWindowsForm.h"
 
 #include <QAbstractButton>

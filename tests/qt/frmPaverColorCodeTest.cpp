@@ -4,10 +4,10 @@
 
 #include "ui/forms/frmPaverColorCode.h"
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QImageCanvas.h"
+#include "ui/Globals.h"
 #include "ui/forms/ColourKeyWindowForm.h"
 #include "ui/forms/FrameStore.h"
 

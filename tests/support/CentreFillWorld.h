@@ -3,12 +3,12 @@
 // A world for the centre fill: the global objects on headless platform parts, a design, and a fill
 // progress window that records what is drawn in it.
 
-#include "app/Globals.h"
 #include "layout/CentreFillWindow.h"
 #include "layout/ClassCentreFill.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "support/LiteralCentreFill.h"
+#include "ui/Globals.h"
 
 #include <cstdint>
 #include <memory>

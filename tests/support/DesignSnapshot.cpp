@@ -1,7 +1,7 @@
 #include "support/DesignSnapshot.h"
 
-#include "app/Globals.h"
 #include "common/NumberText.h"
+#include "ui/Globals.h"
 
 #include <optional>
 #include <string>

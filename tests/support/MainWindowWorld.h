@@ -4,7 +4,6 @@
 // scratch program folder, a recording window, status panel, animation, pointer, progress bar, fill
 // progress window and wizard, in-memory settings, and the commands wired to them all.
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "io/ClassCommandLine.h"
 #include "model/PaverRecord.h"
@@ -27,6 +26,7 @@
 #include "support/ScriptedBoundaryDialogs.h"
 #include "support/ScriptedPrinterChoice.h"
 #include "support/ScriptedWizard.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowCommands.h"
 
 #include <cstdint>

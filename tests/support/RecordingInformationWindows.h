@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ui/EstimatedSizeExplanation.h"
+#include "ui/Globals.h"
 #include "ui/InformationWindows.h"
 
 #include <optional>
 #include <vector>
-
-class Globals;
 
 namespace support {
 
@@ -23,7 +22,9 @@ public:
     {
         ++ExplanationShows;
         if (TheGlobals != nullptr) {
-            Explanations.push_back(EstimatedSizeExplanation(*TheGlobals).Texts());
+            Explanations.push_back(EstimatedSizeExplanation(TheGlobals->CurrentProblem,
+                                                            TheGlobals->ThePerimeter, TheGlobals->TheSolution)
+                                       .Texts());
         }
     }
 

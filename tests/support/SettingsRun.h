@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Globals.h"
 #include "io/ClassStateMaintenance.h"
 #include "platform/WindowPlacement.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/MemoryWindowPlacement.h"
+#include "ui/Globals.h"
 
 #include <cstdint>
 #include <ostream>

@@ -3,9 +3,9 @@
 
 #include "ui/AboutBox.h"
 
-#include "app/Globals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingBrowserLinks.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(AboutBox, NamesTheProgramAndItsVersionWithTheThinClientBuildMarked)
         w.Headless.TheFiles.Folder = "/opt/tessaly";
         Globals globals(w.Headless.Bundle());
         globals.ThinClientMode = c.ThinClient;
-        const AboutBox about(globals, w.Links);
+        const AboutBox about(globals.ThePlatform.TheDialogs, w.Links,
+                             globals.ThePlatform.TheFiles.ProgramFolder(), globals.ThinClientMode);
         EXPECT_EQ(about.VersionLine(), c.Version);
         EXPECT_EQ(about.Caption(), "About Quarnel Tessaly 2005");
         EXPECT_EQ(about.Title(), "Quarnel Tessaly 2005");

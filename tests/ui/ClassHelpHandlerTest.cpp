@@ -3,9 +3,9 @@
 
 #include "ui/ClassHelpHandler.h"
 
-#include "app/Globals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingHelpViewer.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(ClassHelpHandler, LooksForItsPagesInTheHelpFolderBesideTheProgram)
     headless.TheFiles.Folder = "/opt/tessaly";
     Globals globals(headless.Bundle());
     RecordingHelpViewer viewer;
-    const ClassHelpHandler help(globals, viewer);
+    const ClassHelpHandler help(globals.ThePlatform.TheFiles.ProgramFolder(), viewer);
     EXPECT_EQ(help.GetMainApplicationHelpPath(), "/opt/tessaly/help/kvx8.html");
     EXPECT_EQ(help.GetBoundaryApplicationHelpPath(), "/opt/tessaly/help/kvx8Boundary.html");
     EXPECT_TRUE(viewer.Pages.empty()) << "naming a page opens nothing";

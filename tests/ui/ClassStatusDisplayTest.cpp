@@ -3,7 +3,6 @@
 
 #include "ui/ClassStatusDisplay.h"
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/CountingBusyIndicator.h"
@@ -12,12 +11,15 @@
 #include "platform/headless/RecordingProgressBar.h"
 #include "support/Designs.h"
 #include "support/RecordingStatusPanel.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,15 @@ namespace {
 using platform::headless::CountingBusyIndicator;
 using platform::headless::RecordingAnimationPlayer;
 using platform::headless::RecordingProgressBar;
+
+// A status display of the design, the files and the message boxes of `world`.
+ClassStatusDisplay StatusDisplayOver(Globals& world, StatusPanelView& panel,
+                                     platform::AnimationPlayer& player, platform::BusyIndicator& pointer,
+                                     platform::ProgressBar& bar, std::function<void()> pause)
+{
+    return ClassStatusDisplay(world.CurrentProblem, world.TheSolution, world.ThePerimeter, world.FileHandler,
+                              world.ThePlatform.TheDialogs, panel, player, pointer, bar, std::move(pause));
+}
 
 // A program folder of its own, so each test decides which animation files exist.
 class StatusWorld
@@ -41,7 +52,8 @@ public:
     // Made the way every caller makes one: fresh, then told the program's thin-client switch.
     ClassStatusDisplay Display(bool thinClient = false)
     {
-        ClassStatusDisplay display(World, Panel, Player, Pointer, Bar, [this] { ++Pauses; });
+        ClassStatusDisplay display =
+            StatusDisplayOver(World, Panel, Player, Pointer, Bar, [this] { ++Pauses; });
         display.ThinClientOperation(thinClient);
         Player.Calls.clear();
         return display;
@@ -517,7 +529,7 @@ TEST(ClassStatusDisplay, ThinClientFlagStartsSetAndDecidesWhetherTheAnimationSho
     StatusWorld w;
     ASSERT_TRUE(support::DefineDesign(w.World.CurrentProblem, FamilyEssolt, {}, 3000, 3000));
 
-    ClassStatusDisplay display(w.World, w.Panel, w.Player, w.Pointer, w.Bar, [] {});
+    ClassStatusDisplay display = StatusDisplayOver(w.World, w.Panel, w.Player, w.Pointer, w.Bar, [] {});
     EXPECT_TRUE(display.ThinClientOperation());
     EXPECT_TRUE(w.Player.Calls.empty()); // being made changes nothing on the panel
 
@@ -538,7 +550,8 @@ TEST(ClassStatusDisplay, ThinClientFlagStartsSetAndDecidesWhetherTheAnimationSho
         SCOPED_TRACE(testing::Message() << "thin " << c.ThinClient << ", file " << c.FileThere);
         StatusWorld world(c.FileThere);
         ASSERT_TRUE(support::DefineDesign(world.World.CurrentProblem, FamilyEssolt, {}, 3000, 3000));
-        ClassStatusDisplay fresh(world.World, world.Panel, world.Player, world.Pointer, world.Bar, [] {});
+        ClassStatusDisplay fresh =
+            StatusDisplayOver(world.World, world.Panel, world.Player, world.Pointer, world.Bar, [] {});
         fresh.ThinClientOperation(c.ThinClient);
         EXPECT_EQ(fresh.ThinClientOperation(), c.ThinClient);
         EXPECT_EQ(world.Player.Calls, c.AfterFlag);
@@ -665,7 +678,7 @@ TEST(ClassStatusDisplay, FinishingRunEndsOnABarThatRefusesItsValues)
     };
     StatusWorld w;
     StuckBar bar;
-    ClassStatusDisplay display(w.World, w.Panel, w.Player, w.Pointer, bar, [] {});
+    ClassStatusDisplay display = StatusDisplayOver(w.World, w.Panel, w.Player, w.Pointer, bar, [] {});
     display.GraduallyFinishProgressBar();
     EXPECT_EQ(bar.Writes, 96);
 }

@@ -2,10 +2,10 @@
 // the user left it and closed on leaving; the help pages from the Help menu and the boundary popups,
 // with the message when they cannot be shown; the About box; the size-estimate explanation.
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "support/MainWindowWorld.h"
 #include "ui/ClassHelpHandler.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -134,7 +134,8 @@ TEST(MainWindowMenusTest, UndoAndTheToolsAreOfferedOnlyWhenThereIsSomethingForTh
 TEST(MainWindowMenusTest, TheBusyStateSwitchesFileToolsAndHelpButNotEdit)
 {
     MainWindowWorld w;
-    ClassContextMenu menus(w.World, w.Window, 4);
+    ClassContextMenu menus(w.World.CurrentProblem, w.World.TheSolution, w.World.ThePerimeter,
+                           w.World.FileHandler, w.World.CommandLine, w.World.PaverColour, w.Window, 4);
     menus.DisableAllFormMenus();
     EXPECT_FALSE(w.Window.Menu(MenuItem::mnuFile));
     EXPECT_FALSE(w.Window.Menu(MenuItem::mnuTools));

@@ -1,13 +1,13 @@
 // The Print command from the printer check to the message that the job was sent: the printer choice,
 // the PDF file entry with its file name, cancelling, and a job that fails.
 
-#include "app/Globals.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/Printer.h"
 #include "platform/headless/RecordingPrinter.h"
 #include "support/MainWindowWorld.h"
 #include "support/PrintTexts.h"
 #include "support/ScriptedPrinterChoice.h"
+#include "ui/Globals.h"
 
 #include <gtest/gtest.h>
 

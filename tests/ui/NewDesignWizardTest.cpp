@@ -4,13 +4,13 @@
 
 #include "ui/NewDesignWizard.h"
 
-#include "app/Globals.h"
 #include "common/ScratchFolder.h"
 #include "io/ClassCommandLine.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "support/ScriptedBoxes.h"
+#include "ui/Globals.h"
 #include "ui/WizardHost.h"
 #include "ui/WizardPageTexts.h"
 #include "ui/WizardPagesView.h"
@@ -184,7 +184,14 @@ struct WizardWorld
     Globals TheGlobals;
     RecordingWizardView View;
     RecordingHost Host;
-    NewDesignWizard Wizard{TheGlobals, Host, View};
+    NewDesignWizard Wizard{TheGlobals.WizardProblem,
+                           TheGlobals.CurrentProblem,
+                           TheGlobals.ThePerimeter,
+                           TheGlobals.TheSolution,
+                           TheGlobals.CommandLine,
+                           TheGlobals.ThePlatform.TheDialogs,
+                           Host,
+                           View};
 };
 
 const std::string Overwrite = "Your existing patio design will be overwritten.\r\n\r\nAre you sure?";

@@ -1,8 +1,8 @@
 #include "ui/forms/NewDesignWizardForms.h"
 
-#include "app/Globals.h"
 #include "platform/Files.h"
 #include "platform/qt/QtText.h"
+#include "ui/Globals.h"
 #include "ui/forms/frmGetProblemDimensions.h"
 #include "ui/forms/frmGetProblemFamilyDetails.h"
 #include "ui/forms/frmGetProblemPaverSelection.h"
@@ -33,7 +33,9 @@ Form& MakeOnce(QPointer<Form>& window, Arguments&&... arguments)
 } // namespace
 
 NewDesignWizardForms::NewDesignWizardForms(Globals& globals, WizardHost& host, QWidget* mainWindow)
-    : TheGlobals(globals), MainWindow(mainWindow), Wizard(globals, host, *this)
+    : TheGlobals(globals), MainWindow(mainWindow),
+      Wizard(globals.WizardProblem, globals.CurrentProblem, globals.ThePerimeter, globals.TheSolution,
+             globals.CommandLine, globals.ThePlatform.TheDialogs, host, *this)
 {
 }
 

@@ -1,6 +1,8 @@
 #include "ui/forms/frmAboutKVX.h"
 
+#include "platform/Files.h"
 #include "platform/qt/QtText.h"
+#include "ui/Globals.h"
 #include "ui/forms/FormControls.h"
 #include "ui/forms/FrameStore.h"
 
@@ -42,7 +44,8 @@ QPixmap ProgramPicture(const QString& thumbnailPath)
 } // namespace
 
 frmAboutKVX::frmAboutKVX(Globals& globals, platform::BrowserLinks& links, QWidget* parent)
-    : QDialog(parent), About(globals, links)
+    : QDialog(parent), About(globals.ThePlatform.TheDialogs, links,
+                             globals.ThePlatform.TheFiles.ProgramFolder(), globals.ThinClientMode)
 {
     setObjectName(QStringLiteral("frmAboutKVX"));
     setModal(true);

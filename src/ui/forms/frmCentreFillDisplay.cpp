@@ -1,9 +1,9 @@
 #include "ui/forms/frmCentreFillDisplay.h"
 
-#include "app/Globals.h"
 #include "common/Rounding.h"
 #include "platform/Twips.h"
 #include "platform/qt/QImageCanvas.h"
+#include "ui/Globals.h"
 #include "ui/forms/FrameStore.h"
 
 #include <QCloseEvent>

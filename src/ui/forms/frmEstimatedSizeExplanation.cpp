@@ -1,6 +1,7 @@
 #include "ui/forms/frmEstimatedSizeExplanation.h"
 
 #include "platform/qt/QtText.h"
+#include "ui/Globals.h"
 #include "ui/forms/FormControls.h"
 
 #include <QFont>
@@ -21,7 +22,7 @@ constexpr int TextWidth = 520;
 } // namespace
 
 frmEstimatedSizeExplanation::frmEstimatedSizeExplanation(const Globals& globals, QWidget* parent)
-    : QDialog(parent), Explanation(globals)
+    : QDialog(parent), Explanation(globals.CurrentProblem, globals.ThePerimeter, globals.TheSolution)
 {
     setObjectName(QStringLiteral("frmEstimatedSizeExplanation"));
     setWindowTitle(ToQString(EstimatedSizeExplanation::Caption));

@@ -1,6 +1,5 @@
 #include "ui/forms/frmKVX8.h"
 
-#include "app/Globals.h"
 #include "common/MessageText.h"
 #include "model/ClassFamilyDetails.h"
 #include "platform/BusyIndicatorRelay.h"
@@ -20,6 +19,7 @@
 #include "platform/qt/QtWindowPlacement.h"
 #include "ui/ClassStatusDisplay.h"
 #include "ui/DrawingSurfaceEvents.h"
+#include "ui/Globals.h"
 #include "ui/MainWindowCommands.h"
 #include "ui/forms/BoundarySizeDialogForms.h"
 #include "ui/forms/CachedGroupBox.h"
@@ -851,14 +851,15 @@ void frmKVX8::SetCaption(const std::string& caption)
 
 void frmKVX8::SetFileListCountVisible(int16_t count)
 {
-    ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar)
-        .SetFileListCountVisible(count);
+    FileProgressDisplay().SetFileListCountVisible(count);
 }
 
 ClassStatusDisplay frmKVX8::FileProgressDisplay()
 {
     // The thin-client switch is left alone: the bar's moves must not show or hide the animation.
-    return ClassStatusDisplay(TheGlobals, *this, *ProgressDisplayPlayer, *Hourglass, *ProgressBar);
+    return ClassStatusDisplay(TheGlobals.CurrentProblem, TheGlobals.TheSolution, TheGlobals.ThePerimeter,
+                              TheGlobals.FileHandler, TheGlobals.ThePlatform.TheDialogs, *this,
+                              *ProgressDisplayPlayer, *Hourglass, *ProgressBar);
 }
 
 void frmKVX8::WriteFileSaveProgressBar(int16_t value)

@@ -1,7 +1,7 @@
 #include "ui/forms/frmPaverColorCode.h"
 
-#include "app/Globals.h"
 #include "platform/Twips.h"
+#include "ui/Globals.h"
 #include "ui/forms/FormControls.h"
 #include "ui/forms/FrameStore.h"
 

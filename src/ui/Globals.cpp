@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "ui/Globals.h"
 
 #include <utility>
 
@@ -9,7 +9,9 @@ Globals::Globals(const platform::Platform& platform, ClassCommandLine commandLin
       ThePerimeter(ThePlatform, CurrentProblem, TheSolution.FlagHandler, ThinClientMode),
       TheDisplay(ThePlatform.Surface, CurrentProblem, PaverColour),
       FileHandler(ThePlatform, CurrentProblem, ThePerimeter, TheSolution, CommandLine, Semaphores),
-      ButtonHandler(TheSolution, ThePerimeter), SillyHandler(ThePlatform.TheDialogs), MouseHandler(*this)
+      ButtonHandler(TheSolution, ThePerimeter), SillyHandler(ThePlatform.TheDialogs),
+      MouseHandler(CurrentProblem, TheSolution, ThePerimeter, TheDisplay, ContextState, SillyHandler,
+                   ThePlatform.TheDialogs, ThePlatform.TheFiles)
 {
     // Only the design in use keeps undo steps; the wizard's copy never does. The perimeter (with its
     // boundaries) is saved and restored before the layout.
