@@ -1,6 +1,7 @@
 #include "layout/ClassCentreFill.h"
 
 #include "common/MessageText.h"
+#include "draw/ClassPaverColour.h"
 #include "layout/CentreFillLattice.h"
 #include "layout/CentreFillRows.h"
 #include "layout/CentreFillWindow.h"
@@ -11,7 +12,6 @@
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
-#include "ui/ClassPaverColour.h"
 
 #include <limits>
 #include <optional>

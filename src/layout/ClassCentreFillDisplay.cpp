@@ -1,8 +1,8 @@
 #include "layout/ClassCentreFillDisplay.h"
 
 #include "common/Rounding.h"
+#include "draw/ClassPaverColour.h"
 #include "layout/CentreFillWindow.h"
-#include "ui/ClassPaverColour.h"
 
 #include <algorithm>
 #include <cmath>

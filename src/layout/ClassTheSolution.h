@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/DisplayParticipant.h"
 #include "layout/ClassFlagHandler.h"
 #include "model/PaverRecord.h"
 #include "platform/Platform.h"
-#include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "model/ClassThePerimeter.h"
 
 #include "common/Rounding.h"
+#include "draw/ClassPaverColour.h"
 #include "layout/ClassFlagHandler.h"
 #include "model/BoundaryLineCells.h"
 #include "model/ClassCartesian.h"
@@ -11,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "ui/ClassDisplay.h"
-#include "ui/ClassPaverColour.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/DisplayParticipant.h"
 #include "model/ClassBoundary.h"
 #include "model/PaverRecord.h"
 #include "platform/Platform.h"
-#include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstdint>

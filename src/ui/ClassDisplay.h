@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/ClassPaverColour.h"
+#include "draw/DisplayParticipant.h"
 #include "platform/Canvas.h"
 #include "ui/ClassDisplayResize.h"
-#include "ui/ClassPaverColour.h"
-#include "ui/DisplayParticipant.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "model/ClassThePerimeter.h"
 
+#include "draw/ClassPaverColour.h"
 #include "layout/ClassFlagHandler.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
@@ -12,7 +13,6 @@
 #include "support/Designs.h"
 #include "support/Redraws.h"
 #include "ui/ClassDisplay.h"
-#include "ui/ClassPaverColour.h"
 
 #include <gtest/gtest.h>
 
