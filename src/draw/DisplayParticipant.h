@@ -4,6 +4,42 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+class Canvas;
+}
+
+// What the perimeter, the boundaries and the layout ask of the display they draw themselves on: its
+// surface, a redraw, and the figures and colours of the picture, all in design millimetres. The
+// window's display implements it, so the model and the layout draw without knowing the window.
+class DisplayHost
+{
+public:
+    virtual ~DisplayHost() = default;
+
+    virtual platform::Canvas& GetSurface() = 0;
+    // The one redraw of the surface: the background, the perimeter, the layout and the boundaries,
+    // each only when its switch is on.
+    virtual void MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor) = 0;
+
+    virtual void DrawRawBlock(int32_t X, int32_t Y, int16_t W, int16_t H) = 0;
+    virtual void DrawGridSquare(int32_t X, int32_t Y, int16_t W, int16_t H) = 0;
+    virtual void DrawBoundaryVertice(int32_t Xs, int32_t Ys) = 0;
+    virtual void DrawBoundaryLine(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR) = 0;
+    virtual void DrawBoundaryLineDashed(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR) = 0;
+    virtual void DrawBoundaryCircle(int32_t Xs, int32_t Ys, float Diameter, bool UseXOR) = 0;
+    virtual void DrawMouseSelectionBox(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye) = 0;
+
+    virtual void SetPerimeterPaverColor() = 0;
+    virtual void SetBoundaryLineColor() = 0;
+    virtual void SetBoundaryVerticeColor() = 0;
+    virtual void SetDeletedpavercolor() = 0;
+    virtual void SetPerimeterGridColor() = 0;
+    virtual void SetHighlightedPaverColor() = 0;
+    virtual void SetNormalPaverColor(int32_t Family) = 0;
+    virtual void SetUserDefinedPerimeterPaverColor() = 0;
+    virtual void SetDeletedHighlightedPaverColor() = 0;
+};
+
 // What the display asks of the objects that draw themselves on it. The full redraw calls them in a
 // fixed order; an object that is not attached has nothing to draw.
 

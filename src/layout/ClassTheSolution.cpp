@@ -15,7 +15,6 @@
 #include "platform/EventPump.h"
 #include "platform/Platform.h"
 #include "platform/ProgressBar.h"
-#include "ui/ClassDisplay.h"
 
 #include <algorithm>
 #include <iterator>
@@ -122,7 +121,7 @@ int16_t CountOf(std::size_t count)
 
 ClassTheSolution::ClassTheSolution(ClassTheProblem& currentProblem) : CurrentProblem(currentProblem) {}
 
-void ClassTheSolution::AttachDisplay(ClassDisplay* display, ClassPaverColour* paverColour)
+void ClassTheSolution::AttachDisplay(DisplayHost* display, ClassPaverColour* paverColour)
 {
     TheDisplay = display;
     PaverColour = paverColour;

@@ -11,7 +11,6 @@
 #include "platform/BusyIndicator.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
-#include "ui/ClassDisplay.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +87,7 @@ ClassThePerimeter::ClassThePerimeter(const platform::Platform& platform, ClassTh
 {
 }
 
-void ClassThePerimeter::AttachDisplay(ClassDisplay* display, ClassPaverColour* paverColour)
+void ClassThePerimeter::AttachDisplay(DisplayHost* display, ClassPaverColour* paverColour)
 {
     TheDisplay = display;
     PaverColour = paverColour;
