@@ -5,6 +5,7 @@
 #include "common/MessageText.h"
 #include "model/ClassCatalogToPatch.h"
 #include "model/ClassFamilyDetails.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "draw/DisplayParticipant.h"
-#include "layout/ClassFlagHandler.h"
+#include "model/ClassFlagHandler.h"
 #include "model/PaverRecord.h"
 #include "platform/Platform.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/Rounding.h"
 #include "draw/ClassPaverColour.h"
-#include "layout/ClassFlagHandler.h"
 #include "model/BoundaryLineCells.h"
 #include "model/ClassCartesian.h"
 #include "model/ClassCatalogToPatch.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassTheProblem.h"
 #include "model/GridConstants.h"
 #include "platform/BusyIndicator.h"

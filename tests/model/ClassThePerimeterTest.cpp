@@ -4,9 +4,9 @@
 #include "model/ClassThePerimeter.h"
 
 #include "draw/ClassPaverColour.h"
-#include "layout/ClassFlagHandler.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
