@@ -1,8 +1,8 @@
 // What the user waits for on the largest grid: a flood fill of the whole of it, a box toggle across
 // the whole of it and back, and the lookup of every cell that a Run's copy of the grid makes.
 
-#include "layout/ClassFlagHandler.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"

@@ -3,6 +3,7 @@
 // first question. Nothing is drawn: no progress window is attached and the main picture has no
 // surface, so the figure is the cutting down, the framing, the fill and the putting back.
 
+#include "draw/ClassPaverColour.h"
 #include "layout/ClassCentreFill.h"
 #include "layout/ClassTheSolution.h"
 #include "layout/RunFill.h"
@@ -12,7 +13,6 @@
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
-#include "ui/ClassPaverColour.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,17 +16,17 @@ std::string Digits(int value, int width)
 
 } // namespace
 
-std::string DateText(const platform::LocalDateTime& moment)
+std::string DateText(const LocalDateTime& moment)
 {
     return Digits(moment.Year, 4) + "-" + Digits(moment.Month, 2) + "-" + Digits(moment.Day, 2);
 }
 
-std::string TimeText(const platform::LocalDateTime& moment)
+std::string TimeText(const LocalDateTime& moment)
 {
     return Digits(moment.Hour, 2) + ":" + Digits(moment.Minute, 2) + ":" + Digits(moment.Second, 2);
 }
 
-std::string GeneralDateText(const platform::LocalDateTime& moment)
+std::string GeneralDateText(const LocalDateTime& moment)
 {
     return DateText(moment) + " " + TimeText(moment);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "common/LocalDateTime.h"
 
 #include <string>
 
@@ -10,12 +10,12 @@
 namespace common {
 
 // "2005-06-01"
-std::string DateText(const platform::LocalDateTime& moment);
+std::string DateText(const LocalDateTime& moment);
 
 // "12:00:00", 24-hour clock
-std::string TimeText(const platform::LocalDateTime& moment);
+std::string TimeText(const LocalDateTime& moment);
 
 // The date, one blank and the time: "2005-06-01 12:00:00".
-std::string GeneralDateText(const platform::LocalDateTime& moment);
+std::string GeneralDateText(const LocalDateTime& moment);
 
 } // namespace common

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // The two rounding rules of the program, in one place:
@@ -49,6 +50,17 @@ double RoundHalfEven(double x);
 
 std::optional<int16_t> ToInt16(double x);
 std::optional<int32_t> ToInt32(double x);
+
+// Whether a value worked out in a wider type fits the 16 or 32 bits it is stored or handed out in.
+constexpr bool FitsInt16(int64_t value)
+{
+    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+constexpr bool FitsInt32(int64_t value)
+{
+    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
 
 // For values whose range is known to fit (callers have checked it); a value out of range
 // saturates rather than wrapping.

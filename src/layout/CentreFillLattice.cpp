@@ -1,5 +1,11 @@
+// The lattice index of the centre fill: following the paver list, the clash and dead-end tests and the
+// corner scanners, on the lattice and on row masks. It stays one file because the search's every step
+// runs through it: the small helpers each query calls are inlined within this unit, which a split
+// across files would turn into calls.
+
 #include "layout/CentreFillLattice.h"
 
+#include "common/Rounding.h"
 #include "layout/ClassVertice.h"
 #include "model/PaverRecord.h"
 
@@ -7,6 +13,8 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+
+using common::FitsInt32;
 
 namespace {
 
@@ -22,11 +30,6 @@ constexpr uint8_t AllScans = 0xF;
 uint64_t WordMask(uint32_t first, uint32_t last)
 {
     return (~uint64_t{0} << first) & (~uint64_t{0} >> (WordBits - 1 - last));
-}
-
-bool FitsInt32(int64_t value)
-{
-    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
 bool IsDummy(const CentreFillPaverRecord& r)

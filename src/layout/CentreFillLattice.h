@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/ClassCentreFill.h"
+#include "layout/CentreFillRecord.h"
 #include "layout/ClassVertice.h"
 #include "layout/StepDivider.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/CentreFillLattice.h"
-#include "layout/ClassCentreFill.h"
+#include "layout/CentreFillRecord.h"
 #include "layout/ClassVertice.h"
 #include "layout/StepDivider.h"
 

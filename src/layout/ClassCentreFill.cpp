@@ -1,6 +1,13 @@
+// The centre-fill engine: its paver list, frames and snapshots, the hand-over to the layout, and the
+// search. It stays one file because the search's loop, its vertex scans and its clash and dead-end
+// tests are the fill's hot path, and the helpers they call are inlined within this unit, which a split
+// across files would turn into calls.
+
 #include "layout/ClassCentreFill.h"
 
 #include "common/MessageText.h"
+#include "common/Rounding.h"
+#include "draw/ClassPaverColour.h"
 #include "layout/CentreFillLattice.h"
 #include "layout/CentreFillRows.h"
 #include "layout/CentreFillWindow.h"
@@ -11,7 +18,6 @@
 #include "model/PaverRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
-#include "ui/ClassPaverColour.h"
 
 #include <limits>
 #include <optional>
@@ -19,20 +25,13 @@
 #include <tuple>
 #include <typeinfo>
 
+using common::FitsInt16;
+using common::FitsInt32;
+
 namespace {
 
 // The thickness of the frame Build4BlockPerimeter puts round a box.
 constexpr int64_t FourBlockThickness = 100;
-
-bool FitsInt16(int64_t value)
-{
-    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
-}
-
-bool FitsInt32(int64_t value)
-{
-    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
-}
 
 CentreFillPaverRecord MakeRecord(int32_t X, int32_t Y, int16_t W, int16_t H, int32_t PerimState,
                                  int32_t DeleState)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/CentreFillRecord.h"
 #include "layout/ClassCentreFillDisplay.h"
 #include "layout/ClassVertice.h"
 #include "platform/Platform.h"
@@ -19,29 +20,6 @@ class ClassTheProblem;
 class ClassTheSolution;
 enum class RecordCorner;
 struct CornerScan;
-
-// One record of a section being filled: a frame strip, a copied excluded cell or a placed paver, in
-// the section's own millimetres (y downwards).
-struct CentreFillPaverRecord
-{
-    int32_t X = 0;
-    int32_t Y = 0;
-    int16_t Width = 0;
-    int16_t Height = 0;
-    int32_t PerimState = 0; // a PaverKind
-    int32_t DeleState = 0;  // 1 present, 0 marked for removal
-
-    bool operator==(const CentreFillPaverRecord&) const = default;
-};
-
-// How a fill ended. The numbers are fixed; 2 is not used.
-enum CentreFillOutcome : int32_t
-{
-    CentreFillComplete = 0,       // no open corner left
-    CentreFillStoppedPartial = 1, // stopped while partial solutions are allowed
-    CentreFillStopped = 3,        // stopped by the user
-    CentreFillNothingToFill = 4   // no open corner at the start
-};
 
 // The centre-fill engine. It fills one rectangular section of the grid at a time, held as a patch
 // of its own surrounded by a frame one grid cell thick: interior cell (i, j), counted from 1, lies at

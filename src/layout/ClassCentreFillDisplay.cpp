@@ -1,16 +1,15 @@
 #include "layout/ClassCentreFillDisplay.h"
 
 #include "common/Rounding.h"
+#include "draw/ClassPaverColour.h"
+#include "draw/PixelScale.h"
 #include "layout/CentreFillWindow.h"
-#include "ui/ClassPaverColour.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double NearMargin = 7.0;
-constexpr double FarMargin = 5.0;
 // The room kept free of the section: a little on the right, and the Stop button's strip below.
 constexpr double RightMargin = 13.0;
 constexpr double BottomMargin = 61.0;
@@ -18,20 +17,13 @@ constexpr double BottomMargin = 61.0;
 constexpr double ClearRightKeep = 2.0;
 constexpr double ClearBottomKeep = 50.0;
 
-// Far beyond any window, yet small enough that the few pixels around a figure cannot overflow.
-constexpr double PixelLimit = 1.0e9;
-
-int32_t FloorToPixel(double value)
-{
-    return common::IntFloorWithin(value, static_cast<int32_t>(PixelLimit));
-}
-
 int32_t NearestPixel(double value)
 {
     if (std::isnan(value)) {
         return 0;
     }
-    return static_cast<int32_t>(std::clamp(common::RoundHalfEven(value), -PixelLimit, PixelLimit));
+    constexpr double limit = draw::PixelLimit;
+    return static_cast<int32_t>(std::clamp(common::RoundHalfEven(value), -limit, limit));
 }
 
 } // namespace
@@ -60,12 +52,12 @@ double ClassCentreFillDisplay::SmallerOf(double first, double second)
 
 int32_t ClassCentreFillDisplay::NearPixel(double millimetres) const
 {
-    return FloorToPixel(millimetres * DrawScale + NearMargin);
+    return draw::NearPixel(millimetres, DrawScale);
 }
 
 int32_t ClassCentreFillDisplay::FarPixel(double millimetres) const
 {
-    return FloorToPixel(millimetres * DrawScale + FarMargin);
+    return draw::FarPixel(millimetres, DrawScale);
 }
 
 void ClassCentreFillDisplay::InitialiseDrawingProperties()

@@ -12,8 +12,8 @@ class ClassPaverColour;
 // One is made for every fill. It keeps the window's client size as it was then (the design size)
 // and scales the margins by how far the window has grown or shrunk since.
 //
-// A coordinate c is drawn at pixel Int(c * scale + 7) and the far edge e of a block at
-// Int(e * scale + 5), so neighbouring blocks stay apart by a line of background.
+// Millimetres become pixels by the rule of draw/PixelScale.h, as on the main picture, so neighbouring
+// blocks stay apart by a line of background.
 //
 // Nothing is drawn without a window, while it is hidden, or when it had or has no client area.
 class ClassCentreFillDisplay

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "layout/ClassFlagHandler.h"
+#include "draw/DisplayParticipant.h"
+#include "model/ClassFlagHandler.h"
 #include "model/PaverRecord.h"
 #include "platform/Platform.h"
-#include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstddef>
@@ -16,7 +16,6 @@
 class CentreFillWindow;
 class CentreFillWindowControl;
 class ClassCentreFill;
-class ClassDisplay;
 class ClassPaverColour;
 class ClassTheProblem;
 class ClassThePerimeter;
@@ -52,8 +51,8 @@ public:
     ClassFlagHandler FlagHandler;
 
     // The main drawing surface and its colours; until they are attached the layout draws nothing.
-    void AttachDisplay(ClassDisplay* display, ClassPaverColour* paverColour);
-    ClassDisplay* GetDisplay() const { return TheDisplay; }
+    void AttachDisplay(DisplayHost* display, ClassPaverColour* paverColour);
+    DisplayHost* GetDisplay() const { return TheDisplay; }
     ClassPaverColour* GetPaverColour() const { return PaverColour; }
     // The perimeter knows the joint allowance the size estimates count; until it is attached they
     // answer 0.
@@ -361,7 +360,7 @@ private:
 
     // Not const: the highest common factor is found by walking the definition's own read cursor.
     ClassTheProblem& CurrentProblem;
-    ClassDisplay* TheDisplay = nullptr;
+    DisplayHost* TheDisplay = nullptr;
     ClassPaverColour* PaverColour = nullptr;
     const ClassThePerimeter* ThePerimeter = nullptr;
     platform::Dialogs* TheDialogs = nullptr;

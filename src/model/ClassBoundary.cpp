@@ -5,7 +5,7 @@
 #include "model/ClassCartesian.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
-#include "ui/ClassDisplay.h"
+#include "platform/Canvas.h"
 
 #include <cmath>
 #include <cstddef>
@@ -684,14 +684,14 @@ void ClassBoundary::RecordCell(std::vector<BoundaryXY>& cells, int32_t X, int32_
 
 void ClassBoundary::DrawBoundary(bool UseXOR)
 {
-    ClassDisplay* display = ThePerimeter.GetDisplay();
+    DisplayHost* display = ThePerimeter.GetDisplay();
     if (display == nullptr) {
         return;
     }
     platform::Canvas& surface = display->GetSurface();
     const platform::DrawingState saved = surface.GetDrawingState();
     // In XOR mode every figure is drawn in black not-XOR, so drawing it again restores the picture.
-    const auto useColour = [&surface, display, UseXOR](void (ClassDisplay::*setColour)()) {
+    const auto useColour = [&surface, display, UseXOR](void (DisplayHost::*setColour)()) {
         if (UseXOR) {
             surface.SetPenColour(platform::Rgb(0, 0, 0));
             surface.SetDrawMode(platform::DrawModeNotXorPen);
@@ -709,20 +709,20 @@ void ClassBoundary::DrawBoundary(bool UseXOR)
     const std::vector<BoundaryXY>& vertices = PolyBoundary.PolyBoundaryVerticeList;
     if (PolyBoundary.PolyBoundaryState != BoundaryNotStarted && !vertices.empty()) {
         plainPen();
-        useColour(&ClassDisplay::SetBoundaryVerticeColor);
+        useColour(&DisplayHost::SetBoundaryVerticeColor);
         for (const BoundaryXY& vertex : vertices) {
             display->DrawBoundaryVertice(mm(vertex.X), mm(vertex.Y));
         }
         if (PolyBoundary.PolyBoundaryState == BoundaryIncomplete) {
             surface.SetPenStyle(platform::PenStyleDashDotDot);
-            useColour(&ClassDisplay::SetBoundaryLineColor);
+            useColour(&DisplayHost::SetBoundaryLineColor);
             for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
                 display->DrawBoundaryLineDashed(mm(vertices[i].X), mm(vertices[i].Y), mm(vertices[i + 1].X),
                                                 mm(vertices[i + 1].Y), UseXOR);
             }
         } else if (PolyBoundary.PolyBoundaryState == BoundaryFinished) {
             surface.SetPenWidth(1);
-            useColour(&ClassDisplay::SetBoundaryLineColor);
+            useColour(&DisplayHost::SetBoundaryLineColor);
             for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
                 display->DrawBoundaryLine(mm(vertices[i].X), mm(vertices[i].Y), mm(vertices[i + 1].X),
                                           mm(vertices[i + 1].Y), UseXOR);
@@ -735,12 +735,12 @@ void ClassBoundary::DrawBoundary(bool UseXOR)
     // Circles are drawn whatever their state.
     for (const CircleBoundaryRecord& circle : CircleBoundaryList) {
         plainPen();
-        useColour(&ClassDisplay::SetBoundaryVerticeColor);
+        useColour(&DisplayHost::SetBoundaryVerticeColor);
         display->DrawBoundaryVertice(mm(circle.CentreX), mm(circle.CentreY));
     }
     for (const CircleBoundaryRecord& circle : CircleBoundaryList) {
         plainPen();
-        useColour(&ClassDisplay::SetBoundaryLineColor);
+        useColour(&DisplayHost::SetBoundaryLineColor);
         display->DrawBoundaryCircle(mm(circle.CentreX), mm(circle.CentreY),
                                     static_cast<float>(circle.Diameter), UseXOR);
     }

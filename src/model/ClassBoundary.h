@@ -1,7 +1,7 @@
 #pragma once
 
+#include "draw/DisplayParticipant.h"
 #include "model/PaverRecord.h"
-#include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstdint>

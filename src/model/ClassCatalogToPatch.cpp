@@ -1,18 +1,14 @@
 #include "model/ClassCatalogToPatch.h"
 
+#include "common/Rounding.h"
 #include "model/ClassFamilyDetails.h"
 
-#include <limits>
+using common::FitsInt16;
 
 namespace {
 
 // Dunmarl's grid module is its stone plus ten millimetres each way.
 constexpr int32_t DunmarlModuleAllowance = 10;
-
-bool FitsInt16(int32_t value)
-{
-    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
-}
 
 bool ConvertBoth(int32_t family, int16_t& width, int16_t& height, int32_t ambrelFrom, int32_t ambrelTo,
                  int32_t dunmarlShift)

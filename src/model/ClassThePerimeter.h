@@ -1,16 +1,15 @@
 #pragma once
 
+#include "draw/DisplayParticipant.h"
 #include "model/ClassBoundary.h"
 #include "model/PaverRecord.h"
 #include "platform/Platform.h"
-#include "ui/DisplayParticipant.h"
 
 #include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-class ClassDisplay;
 class ClassFlagHandler;
 class ClassPaverColour;
 class ClassTheProblem;
@@ -49,8 +48,8 @@ public:
     ClassBoundary Boundary;
 
     // The main drawing surface and its colours; until they are attached nothing is drawn or redrawn.
-    void AttachDisplay(ClassDisplay* display, ClassPaverColour* paverColour);
-    ClassDisplay* GetDisplay() const { return TheDisplay; }
+    void AttachDisplay(DisplayHost* display, ClassPaverColour* paverColour);
+    DisplayHost* GetDisplay() const { return TheDisplay; }
     ClassPaverColour* GetPaverColour() const { return PaverColour; }
 
     int32_t getState() const;
@@ -228,7 +227,7 @@ private:
     ClassTheProblem& CurrentProblem;
     ClassFlagHandler& Flags;
     const bool& ThinClientMode;
-    ClassDisplay* TheDisplay = nullptr;
+    DisplayHost* TheDisplay = nullptr;
     ClassPaverColour* PaverColour = nullptr;
 
     std::vector<PaverRecord> PaverList;

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "common/LocalDateTime.h"
+
 #include <cstdint>
 
 namespace platform {
 
-struct LocalDateTime
-{
-    int Year = 2000;
-    int Month = 1;
-    int Day = 1;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-};
+using LocalDateTime = common::LocalDateTime;
 
 class Clock
 {

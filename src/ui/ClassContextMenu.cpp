@@ -1,5 +1,6 @@
 #include "ui/ClassContextMenu.h"
 
+#include "draw/ClassPaverColour.h"
 #include "io/ClassCommandLine.h"
 #include "io/ClassFileHandler.h"
 #include "layout/ClassTheSolution.h"
@@ -8,7 +9,6 @@
 #include "model/ClassTheProblem.h"
 #include "model/PaverRecord.h"
 #include "model/SiblingOperation.h"
-#include "ui/ClassPaverColour.h"
 #include "ui/MainWindowView.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "ui/ClassDisplay.h"
 
 #include "common/Rounding.h"
+#include "draw/PixelScale.h"
 #include "model/ClassCartesian.h"
 #include "model/ClassTheProblem.h"
 #include "platform/Twips.h"
@@ -12,18 +13,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double NearMargin = 7.0;
-constexpr double FarMargin = 5.0;
-
-// Far beyond any surface, yet small enough that the few pixels added or taken away around a figure
-// cannot overflow.
-constexpr int32_t PixelLimit = 1'000'000'000;
-
-int32_t FloorToPixel(double value)
-{
-    return common::IntFloorWithin(value, PixelLimit);
-}
 
 // The grid's extent in millimetres along one axis: cell size times count, which must fit 16 bits.
 bool GridExtent(int16_t cell, int16_t count, int32_t& extent)
@@ -52,12 +41,12 @@ double ClassDisplay::SmallerOf(double first, double second)
 
 int32_t ClassDisplay::NearPixel(double millimetres) const
 {
-    return FloorToPixel(millimetres * DisplayScale + NearMargin);
+    return draw::NearPixel(millimetres, DisplayScale);
 }
 
 int32_t ClassDisplay::FarPixel(double millimetres) const
 {
-    return FloorToPixel(millimetres * DisplayScale + FarMargin);
+    return draw::FarPixel(millimetres, DisplayScale);
 }
 
 void ClassDisplay::CalculateScale()
@@ -88,8 +77,8 @@ bool ClassDisplay::Mouse2Paver(float XMouseCoord, float YMouseCoord, int32_t& XP
     if (!(DisplayScale > 0.0) || !std::isfinite(DisplayScale)) {
         return false;
     }
-    const double x = (static_cast<double>(XMouseCoord) - NearMargin) / DisplayScale;
-    const double y = (static_cast<double>(YMouseCoord) - NearMargin) / DisplayScale;
+    const double x = (static_cast<double>(XMouseCoord) - draw::NearMargin) / DisplayScale;
+    const double y = (static_cast<double>(YMouseCoord) - draw::NearMargin) / DisplayScale;
     int16_t cellWidth = 0;
     int16_t cellHeight = 0;
     int16_t across = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "draw/ClassPaverColour.h"
+#include "draw/DisplayParticipant.h"
 #include "platform/Canvas.h"
 #include "ui/ClassDisplayResize.h"
-#include "ui/ClassPaverColour.h"
-#include "ui/DisplayParticipant.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +17,11 @@ class MainWindowView;
 // perimeter, the layout and the boundaries draw themselves with, and redraws the whole picture in a
 // fixed order.
 //
-// A coordinate c is drawn at pixel floor(c * scale + 7): a fixed margin of 7 pixels left and top. The
-// far edge e of a block is drawn at floor(e * scale + 5), so neighbouring blocks keep one pixel of
-// background between them.
-class ClassDisplay
+// Millimetres become pixels by the rule of draw/PixelScale.h: a margin of 7 pixels left and top, and
+// one pixel of background between neighbouring blocks.
+//
+// Final, so that the window's calls through a ClassDisplay stay direct calls.
+class ClassDisplay final : public DisplayHost
 {
 public:
     ClassDisplay(platform::Canvas& surface, const ClassTheProblem& problem, ClassPaverColour& paverColour);
@@ -47,7 +48,7 @@ public:
     // larger than the screen allows: one that size already is not too small.
     bool ScreenSizeIsTooSmall();
 
-    platform::Canvas& GetSurface() { return Surface; }
+    platform::Canvas& GetSurface() override { return Surface; }
     // Pixels per millimetre on both axes, as computed by the last redraw; 0 before the first.
     double GetDisplayScale() const { return DisplayScale; }
 
@@ -55,21 +56,21 @@ public:
     // (both far edges included). Uses the scale of the last redraw.
     bool Mouse2Paver(float XMouseCoord, float YMouseCoord, int32_t& XPaverCoord, int32_t& YPaverCoord) const;
 
-    void DrawRawBlock(int32_t X, int32_t Y, int16_t W, int16_t H);
-    void DrawGridSquare(int32_t X, int32_t Y, int16_t W, int16_t H);
-    void DrawBoundaryVertice(int32_t Xs, int32_t Ys);
+    void DrawRawBlock(int32_t X, int32_t Y, int16_t W, int16_t H) override;
+    void DrawGridSquare(int32_t X, int32_t Y, int16_t W, int16_t H) override;
+    void DrawBoundaryVertice(int32_t Xs, int32_t Ys) override;
     // The caller has set the drawing mode and colours for XOR drawing already; UseXOR is accepted
     // so that every boundary figure is called alike.
-    void DrawBoundaryLine(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR);
-    void DrawBoundaryLineDashed(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR);
-    void DrawBoundaryCircle(int32_t Xs, int32_t Ys, float Diameter, bool UseXOR);
+    void DrawBoundaryLine(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR) override;
+    void DrawBoundaryLineDashed(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye, bool UseXOR) override;
+    void DrawBoundaryCircle(int32_t Xs, int32_t Ys, float Diameter, bool UseXOR) override;
     // Rubber bands, drawn in not-XOR mode: a second identical call erases them.
-    void DrawMouseSelectionBox(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
+    void DrawMouseSelectionBox(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye) override;
     void DrawMouseSelectionCircle(int32_t Xs, int32_t Ys, int32_t Xe, int32_t Ye);
 
     // The one redraw of the surface: rescale, then the background, the perimeter, the layout and the
     // boundaries, each only when its switch is on.
-    void MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor);
+    void MasterDisplayDraw(bool ClrScn, bool P, bool s, bool b, bool DrawBInXor) override;
     // While a Run lays its layout section by section: draws only the pavers appended since the last
     // call (from `drawnRecords` on, which it moves on), then the boundaries over them. The grid under
     // them is unchanged since the Run began, so the picture is what a redraw of grid, layout and
@@ -77,17 +78,17 @@ public:
     void DrawLayoutGrowth(std::size_t& drawnRecords);
 
     void SetMouseSelectionBoxColor();
-    void SetPerimeterPaverColor();
-    void SetBoundaryLineColor();
-    void SetBoundaryVerticeColor();
-    void SetDeletedpavercolor();
-    void SetPerimeterGridColor();
-    void SetHighlightedPaverColor();
-    void SetNormalPaverColor(int32_t Family);
-    void SetUserDefinedPerimeterPaverColor();
+    void SetPerimeterPaverColor() override;
+    void SetBoundaryLineColor() override;
+    void SetBoundaryVerticeColor() override;
+    void SetDeletedpavercolor() override;
+    void SetPerimeterGridColor() override;
+    void SetHighlightedPaverColor() override;
+    void SetNormalPaverColor(int32_t Family) override;
+    void SetUserDefinedPerimeterPaverColor() override;
     // Pure blue, not the table's deleted-and-highlighted colour: that is how such pavers have always
     // looked on the main picture.
-    void SetDeletedHighlightedPaverColor();
+    void SetDeletedHighlightedPaverColor() override;
     void SetOuterEdgeColor();
 
 private:

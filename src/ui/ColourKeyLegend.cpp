@@ -1,9 +1,9 @@
 #include "ui/ColourKeyLegend.h"
 
 #include "common/Rounding.h"
+#include "draw/ClassPaverColour.h"
 #include "model/ClassFamilyDetails.h"
 #include "model/ClassTheProblem.h"
-#include "ui/ClassPaverColour.h"
 
 #include <algorithm>
 

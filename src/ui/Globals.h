@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/ClassPaverColour.h"
 #include "io/ClassCommandLine.h"
 #include "io/ClassFileHandler.h"
 #include "io/ClassSemaphore.h"
@@ -11,7 +12,6 @@
 #include "ui/ClassContextState.h"
 #include "ui/ClassDisplay.h"
 #include "ui/ClassMouseHandler.h"
-#include "ui/ClassPaverColour.h"
 #include "ui/ClassSilly.h"
 
 #include <cstdint>

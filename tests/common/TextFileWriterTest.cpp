@@ -182,7 +182,7 @@ TEST(ReplaceFileContents, CreatesANewFile)
 
 struct DateCase
 {
-    platform::LocalDateTime Moment;
+    common::LocalDateTime Moment;
     const char* Date;
     const char* Time;
 };

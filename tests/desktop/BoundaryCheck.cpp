@@ -16,8 +16,8 @@
 // check itself could not be set up.
 
 #include "desktop/DesktopCheckSupport.h"
+#include "draw/ClassPaverColour.h"
 #include "model/ClassBoundary.h"
-#include "ui/ClassPaverColour.h"
 
 #include <QApplication>
 #include <QFile>

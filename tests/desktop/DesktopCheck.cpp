@@ -7,7 +7,7 @@
 // Exit 0 when the design was seen, 1 when not, 2 when the check itself could not be set up.
 
 #include "desktop/DesktopCheckSupport.h"
-#include "ui/ClassPaverColour.h"
+#include "draw/ClassPaverColour.h"
 
 #include <QApplication>
 #include <QGuiApplication>

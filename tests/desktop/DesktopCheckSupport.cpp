@@ -1,11 +1,11 @@
 #include "desktop/DesktopCheckSupport.h"
 
+#include "draw/ClassPaverColour.h"
 #include "io/ClassFileHandler.h"
 #include "io/SiblingSession.h"
 #include "layout/ClassCentreFill.h"
 #include "layout/RunFill.h"
 #include "model/ClassFamilyDetails.h"
-#include "ui/ClassPaverColour.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,7 +15,7 @@
 // set up.
 
 #include "desktop/DesktopCheckSupport.h"
-#include "ui/ClassPaverColour.h"
+#include "draw/ClassPaverColour.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,6 +4,7 @@
 
 #include "layout/ClassTheSolution.h"
 
+#include "draw/ClassPaverColour.h"
 #include "layout/PaverHitTest.h"
 #include "model/ClassFamilyDetails.h"
 #include "model/ClassThePerimeter.h"
@@ -12,7 +13,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "ui/ClassDisplay.h"
-#include "ui/ClassPaverColour.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "model/ClassBoundary.h"
 
-#include "layout/ClassFlagHandler.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"

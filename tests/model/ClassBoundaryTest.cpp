@@ -4,9 +4,9 @@
 
 #include "model/ClassBoundary.h"
 
-#include "layout/ClassFlagHandler.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassThePerimeter.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"

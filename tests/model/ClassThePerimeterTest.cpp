@@ -3,16 +3,16 @@
 
 #include "model/ClassThePerimeter.h"
 
-#include "layout/ClassFlagHandler.h"
+#include "draw/ClassPaverColour.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
+#include "model/ClassFlagHandler.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Designs.h"
 #include "support/Redraws.h"
 #include "ui/ClassDisplay.h"
-#include "ui/ClassPaverColour.h"
 
 #include <gtest/gtest.h>
 

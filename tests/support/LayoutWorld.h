@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/ClassPaverColour.h"
 #include "layout/ClassTheSolution.h"
 #include "model/ClassFamilyDetails.h"
 #include "model/ClassThePerimeter.h"
@@ -9,7 +10,6 @@
 #include "platform/headless/RecordingProgressBar.h"
 #include "support/Designs.h"
 #include "ui/ClassDisplay.h"
-#include "ui/ClassPaverColour.h"
 
 #include <cstdint>
 #include <vector>

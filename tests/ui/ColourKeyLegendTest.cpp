@@ -3,12 +3,12 @@
 
 #include "ui/ColourKeyLegend.h"
 
+#include "draw/ClassPaverColour.h"
 #include "model/ClassFamilyDetails.h"
 #include "model/ClassTheProblem.h"
 #include "model/SiblingOperation.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingCanvas.h"
-#include "ui/ClassPaverColour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The unsaved-work and stop flags: which calls set and clear which, and that the two kinds never
 // disturb each other.
 
-#include "layout/ClassFlagHandler.h"
+#include "model/ClassFlagHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/ClassFlagHandler.h"
+#include "model/ClassFlagHandler.h"
 
 void ClassFlagHandler::NewFlags()
 {

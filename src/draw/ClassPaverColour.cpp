@@ -1,4 +1,4 @@
-#include "ui/ClassPaverColour.h"
+#include "draw/ClassPaverColour.h"
 
 ClassPaverColour::ClassPaverColour()
 {
