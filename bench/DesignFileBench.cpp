@@ -56,9 +56,10 @@ struct BenchWorld
             World.ThePerimeter.AddNewUserDefinedPerimeterPaver((i % 20) * 300, (i / 20) * 300, 300, 300);
         }
         World.TheSolution.NewSolution();
-        // 90 columns of 220 mm: 8,000 pavers of 200 mm, a few of them moved or highlighted.
+        // 90 columns 200 mm apart: 8,000 overlapping pavers of the smallest size, all on the grid, a few
+        // of them moved or highlighted.
         for (int32_t i = 0; i < PaverCount; ++i) {
-            World.TheSolution.AddNewUserDefinedPaver((i % 90) * 220, (i / 90) * 220, 200, 200, 1,
+            World.TheSolution.AddNewUserDefinedPaver((i % 90) * 200, (i / 90) * 200, 300, 300, 1,
                                                      i % 97 == 0 ? 1 : 0, i % 89 == 0 ? 1 : 0,
                                                      PaverKindField);
         }
