@@ -8,11 +8,40 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using layout::BoxOverlapsPaver;
 using layout::CountOf;
 using layout::IsSelectedField;
 using layout::OfSameSize;
+
+namespace {
+
+// The field pavers a box touches, each given the change; how many there were.
+template <typename Change>
+std::size_t ChangeFieldPaversInBox(std::vector<PaverRecord>& list, int32_t xstart, int32_t ystart, int32_t xend,
+                                   int32_t yend, Change change)
+{
+    std::size_t inBox = 0;
+    for (PaverRecord& record : list) {
+        if (record.PerimState == PaverKindField && BoxOverlapsPaver(record, xstart, ystart, xend, yend)) {
+            change(record);
+            ++inBox;
+        }
+    }
+    return inBox;
+}
+
+// From the last record: the paver drawn on top is the one the user sees under the pointer.
+PaverRecord* TopFieldPaverAt(std::vector<PaverRecord>& list, int32_t X, int32_t Y)
+{
+    const auto hit = std::find_if(list.rbegin(), list.rend(), [X, Y](const PaverRecord& record) {
+        return record.PerimState == PaverKindField && PointHitsPaver(record, X, Y);
+    });
+    return hit == list.rend() ? nullptr : &*hit;
+}
+
+} // namespace
 
 int16_t ClassTheSolution::HighlightPaversInBox(int32_t xstart, int32_t ystart, int32_t xend, int32_t yend)
 {
@@ -20,14 +49,8 @@ int16_t ClassTheSolution::HighlightPaversInBox(int32_t xstart, int32_t ystart, i
         return 0;
     }
     PlaceCoordsInCorrectOrder(xstart, ystart, xend, yend);
-    std::size_t inBox = 0;
-    for (PaverRecord& record : PaverList) {
-        if (record.PerimState == PaverKindField && BoxOverlapsPaver(record, xstart, ystart, xend, yend)) {
-            record.DispState = 1;
-            ++inBox;
-        }
-    }
-    return CountOf(inBox);
+    return CountOf(ChangeFieldPaversInBox(PaverList, xstart, ystart, xend, yend,
+                                          [](PaverRecord& record) { record.DispState = 1; }));
 }
 
 int16_t ClassTheSolution::InvertHighlightPaversInBox(int32_t xstart, int32_t ystart, int32_t xend,
@@ -37,14 +60,9 @@ int16_t ClassTheSolution::InvertHighlightPaversInBox(int32_t xstart, int32_t yst
         return 0;
     }
     PlaceCoordsInCorrectOrder(xstart, ystart, xend, yend);
-    std::size_t inBox = 0;
-    for (PaverRecord& record : PaverList) {
-        if (record.PerimState == PaverKindField && BoxOverlapsPaver(record, xstart, ystart, xend, yend)) {
-            record.DispState = record.DispState == 1 ? 0 : 1;
-            ++inBox;
-        }
-    }
-    return CountOf(inBox);
+    return CountOf(ChangeFieldPaversInBox(PaverList, xstart, ystart, xend, yend, [](PaverRecord& record) {
+        record.DispState = record.DispState == 1 ? 0 : 1;
+    }));
 }
 
 bool ClassTheSolution::HighlightPaver(int32_t X, int32_t Y)
@@ -52,11 +70,8 @@ bool ClassTheSolution::HighlightPaver(int32_t X, int32_t Y)
     if (State != SolutionStateSolved) {
         return false;
     }
-    // From the last record: the paver drawn on top is the one the user sees under the pointer.
-    const auto hit = std::find_if(PaverList.rbegin(), PaverList.rend(), [X, Y](const PaverRecord& record) {
-        return record.PerimState == PaverKindField && PointHitsPaver(record, X, Y);
-    });
-    if (hit == PaverList.rend()) {
+    PaverRecord* hit = TopFieldPaverAt(PaverList, X, Y);
+    if (hit == nullptr) {
         return false;
     }
     hit->DispState = 1;
@@ -68,10 +83,8 @@ bool ClassTheSolution::InvertHighlightPaver(int32_t X, int32_t Y)
     if (State != SolutionStateSolved) {
         return false;
     }
-    const auto hit = std::find_if(PaverList.rbegin(), PaverList.rend(), [X, Y](const PaverRecord& record) {
-        return record.PerimState == PaverKindField && PointHitsPaver(record, X, Y);
-    });
-    if (hit == PaverList.rend()) {
+    PaverRecord* hit = TopFieldPaverAt(PaverList, X, Y);
+    if (hit == nullptr) {
         return false;
     }
     hit->DispState = hit->DispState == 1 ? 0 : 1;
